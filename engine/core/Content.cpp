@@ -1,0 +1,227 @@
+// Content: loading and indexing the content folder, and the validate-only pass.
+#include "engine/core/Content.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectBuilder.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<std::pair<std::string, Content::Check>>& Checks() {
+    static std::vector<std::pair<std::string, Content::Check>> checks;
+    return checks;
+}
+
+std::vector<fs::path> JsonFilesUnder(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return files;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+}  // namespace
+
+std::optional<std::string> ReadFileText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return s.str();
+}
+
+std::optional<Json> ParseJson(const std::string& text, const std::string& file, ContentProblems& problems) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        // Turn the byte offset into a line number for the message.
+        size_t line = 1;
+        for (size_t i = 0; i < std::min(e.byte, text.size()); ++i)
+            if (text[i] == '\n') ++line;
+        problems.Add(file, "", "", "malformed JSON at line " + std::to_string(line) + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+Content::Content(fs::path root) : root_(std::move(root)) {}
+
+Content::~Content() {
+    // Prototypes live in their own world, which must go before the templates and assets they point at.
+    prototypeWorld_.reset();
+}
+
+void Content::AddCheck(std::string name, Check check) { Checks().emplace_back(std::move(name), std::move(check)); }
+
+const ContentProblems& Content::Load() {
+    problems_ = {};
+    if (auto text = ReadFileText(root_ / "project.json")) {
+        if (auto json = ParseJson(*text, "project.json", problems_)) {
+            ReadContext ctx{problems_, this, "project.json"};
+            FieldReader r(*json, ctx, "");
+            r.Required("bootScene", bootScene_);
+            r.ReportUnknown();
+        }
+    } else {
+        problems_.Add("project.json", "", "", "missing (it names the boot scene)");
+    }
+    IndexTemplates(problems_);
+    IndexScenes(problems_);
+    assets_.LoadFolder((root_ / "assets").string(), this, problems_);
+    assets_.ValidateAll(problems_);
+    if (!bootScene_.empty() && !FindScene(bootScene_))
+        problems_.Add("project.json", "", "bootScene", "no scene named \"" + bootScene_ + "\"");
+    return problems_;
+}
+
+void Content::IndexTemplates(ContentProblems& problems) {
+    const fs::path folder = root_ / "templates";
+    for (auto& f : JsonFilesUnder(folder)) {
+        std::error_code ec;
+        const std::string rel = fs::relative(f, root_, ec).generic_string();
+        std::string id = fs::relative(f, folder, ec).generic_string();
+        id = id.substr(0, id.size() - 5);
+        auto text = ReadFileText(f);
+        if (!text) {
+            problems.Add(rel, "", "", "cannot read the file");
+            continue;
+        }
+        auto json = ParseJson(*text, rel, problems);
+        if (!json) continue;
+        if (!json->is_object()) {
+            problems.Add(rel, id, "", "a template is one object description");
+            continue;
+        }
+        auto t = std::make_unique<Template>();
+        t->id = id;
+        t->file = rel;
+        t->source = std::move(*json);
+        t->content_ = this;
+        templates_[id] = std::move(t);
+    }
+}
+
+void Content::IndexScenes(ContentProblems& problems) {
+    for (auto& f : JsonFilesUnder(root_ / "scenes")) {
+        std::error_code ec;
+        const std::string rel = fs::relative(f, root_, ec).generic_string();
+        auto text = ReadFileText(f);
+        if (!text) {
+            problems.Add(rel, "", "", "cannot read the file");
+            continue;
+        }
+        if (auto json = ParseJson(*text, rel, problems)) scenes_[f.stem().string()] = std::move(*json);
+    }
+}
+
+const Template* Content::AddTemplate(const std::string& id, const std::string& jsonText) {
+    ContentProblems problems;
+    auto json = ParseJson(jsonText, "templates/" + id + ".json", problems);
+    if (!json) {
+        Log::Error(problems.ToString());
+        return nullptr;
+    }
+    auto t = std::make_unique<Template>();
+    t->id = id;
+    t->file = "templates/" + id + ".json";
+    t->source = std::move(*json);
+    t->content_ = this;
+    const Template* raw = t.get();
+    templates_[id] = std::move(t);
+    return raw;
+}
+
+bool Content::AddScene(const std::string& name, const std::string& jsonText) {
+    ContentProblems problems;
+    auto json = ParseJson(jsonText, "scenes/" + name + ".json", problems);
+    if (!json) {
+        Log::Error(problems.ToString());
+        return false;
+    }
+    scenes_[name] = std::move(*json);
+    return true;
+}
+
+const Template* Content::FindTemplate(std::string_view id) const {
+    auto it = templates_.find(id);
+    return it == templates_.end() ? nullptr : it->second.get();
+}
+
+std::vector<const Template*> Content::Templates() const {
+    std::vector<const Template*> out;
+    for (auto& [id, t] : templates_) out.push_back(t.get());
+    return out;
+}
+
+const Json* Content::FindScene(std::string_view name) const {
+    auto it = scenes_.find(name);
+    return it == scenes_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Content::SceneNames() const {
+    std::vector<std::string> out;
+    for (auto& [name, j] : scenes_) out.push_back(name);
+    return out;
+}
+
+std::optional<std::string> Content::ReadText(std::string_view relativePath) const {
+    const fs::path rel(relativePath);
+    // Text resources stay inside the content folder.
+    for (auto& part : rel)
+        if (part == "..") return std::nullopt;
+    if (rel.is_absolute()) return std::nullopt;
+    return ReadFileText(root_ / rel);
+}
+
+World& Content::prototypeWorld() {
+    if (!prototypeWorld_) prototypeWorld_ = std::make_unique<World>(*this);
+    return *prototypeWorld_;
+}
+
+GameObject* Template::Prototype() const {
+    if (!prototype_ && content_) {
+        ContentProblems problems;
+        World& w = content_->prototypeWorld();
+        prototype_ = ObjectBuilder::BuildTemplate(w, *this, nullptr, problems, false);
+        if (prototype_) prototype_->SetActive(false);
+        for (auto& p : problems.items()) Log::Error(p.ToString());
+    }
+    return prototype_;
+}
+
+void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, ReadContext& ctx, const std::string& path) {
+    if (j.is_null()) {
+        out = {};
+        return;
+    }
+    if (!j.is_string()) return ctx.Problem(path, std::string("expected a template id, found ") + JsonTypeName(j));
+    const std::string id = j.get<std::string>();
+    const Template* t = ctx.content ? ctx.content->FindTemplate(id) : nullptr;
+    if (!t) return ctx.Problem(path, "unknown template \"" + id + "\"");
+    out = TemplateRef(t);
+}
+
+ContentProblems Content::Validate() {
+    ContentProblems all = Load();
+    // Build every template and scene in a scratch world: field names, types and references get checked.
+    World scratch(*this);
+    for (auto& [id, t] : templates_) ObjectBuilder::BuildTemplate(scratch, *t, nullptr, all, false);
+    for (auto& [name, desc] : scenes_) {
+        World sceneWorld(*this);
+        ObjectBuilder::BuildScene(sceneWorld, desc, "scenes/" + name + ".json", all, false);
+    }
+    for (auto& [name, check] : Checks()) check(*this, all);
+    return all;
+}
+
+}  // namespace engine

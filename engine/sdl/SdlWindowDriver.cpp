@@ -1,0 +1,75 @@
+// The SDL2 window driver and its frame loop.
+#include "engine/sdl/SdlWindowDriver.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+SdlWindowDriver::SdlWindowDriver(WindowSettings settings) : settings_(std::move(settings)) {}
+
+SdlWindowDriver::~SdlWindowDriver() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool SdlWindowDriver::Open() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("Cannot start SDL: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               settings_.width, settings_.height, flags);
+    if (!window_) {
+        Log::Error(std::string("Cannot open the game window: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlWindowDriver::Run(World& world, long maxFrames) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const double frameSeconds = 1.0 / settings_.targetFps;
+    Uint64 last = SDL_GetPerformanceCounter();
+    for (long frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: world.Quit(); break;
+                case SDL_APP_WILLENTERBACKGROUND: world.applicationPause.Invoke(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: world.applicationPause.Invoke(false); break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.applicationFocus.Invoke(true);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.applicationFocus.Invoke(false);
+                    break;
+                default: break;
+            }
+            for (auto& h : handlers_) h(e);
+        }
+        if (world.quitRequested()) break;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double delta = static_cast<double>(now - last) / static_cast<double>(frequency);
+        last = now;
+        world.Step(static_cast<float>(delta));
+        if (world.quitRequested()) break;
+
+        // Sleep off what is left of the frame; vsync, when present, does the rest.
+        const double used = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+        if (used < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - used) * 1000.0));
+    }
+}
+
+}  // namespace engine

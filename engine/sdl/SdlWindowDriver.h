@@ -1,0 +1,50 @@
+// The SDL2 window driver: opens the game window, runs the world at a target of 60 frames a second and
+// ends when the window is closed or the game asks to quit. Linked into the game executable only.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class World;
+
+struct WindowSettings {
+    std::string title = "Undergrid";
+    int width = 540;
+    int height = 960;  // phone-shaped by default
+    bool resizable = true;
+    int targetFps = 60;
+};
+
+class SdlWindowDriver {
+public:
+    explicit SdlWindowDriver(WindowSettings settings = {});
+    ~SdlWindowDriver();
+    SdlWindowDriver(const SdlWindowDriver&) = delete;
+    SdlWindowDriver& operator=(const SdlWindowDriver&) = delete;
+
+    // Opens the window; false (with the SDL error logged) when no window can be opened.
+    bool Open();
+    // Runs frames until the window closes or world.Quit() is called; maxFrames < 0 runs without limit.
+    void Run(World& world, long maxFrames = -1);
+
+    // Backends that need the raw events (input) or the window (rendering) hook in here.
+    void AddEventHandler(std::function<void(const SDL_Event&)> handler) { handlers_.push_back(std::move(handler)); }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    WindowSettings settings_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool sdlStarted_ = false;
+    std::vector<std::function<void(const SDL_Event&)>> handlers_;
+};
+
+}  // namespace engine

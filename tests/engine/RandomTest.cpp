@@ -1,0 +1,52 @@
+// The global generator: reproducible from its state, never stuck at zero, bounded ranges.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/core/Random.h"
+
+namespace {
+
+TEST(RandomTest, SameStateGivesTheSameDrawsAndZeroStateIsNeverUsed) {
+    engine::Random a(42);
+    const engine::RandomState s = a.GetState();
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(a.Range(-5, 100));
+    a.SetState(s);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(a.Range(-5, 100), first[i]);
+
+    engine::Random z(1);
+    z.SetState(engine::RandomState{});
+    EXPECT_FALSE(z.GetState().IsZero());
+    EXPECT_NE(z.NextUInt() | z.NextUInt(), 0u);
+}
+
+TEST(RandomTest, RangesAreBoundedAndEmptyRangesGiveTheirMinimum) {
+    engine::Random r(3);
+    for (int i = 0; i < 20000; ++i) {
+        const int v = r.Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        const float f = r.Range(0.0f, 1.0f);
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.Range(5, 2), 5);
+    const int wide = r.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    (void)wide;
+}
+
+TEST(RandomTest, KnownSequenceIsTheSameOnEveryMachine) {
+    // Fixed expectations: a change here changes every seeded level of the game.
+    engine::Random r(12345);
+    EXPECT_EQ(r.NextUInt(), 518667457u);
+    EXPECT_EQ(r.NextUInt(), 440444462u);
+    EXPECT_EQ(r.NextUInt(), 4232892992u);
+    EXPECT_EQ(r.NextUInt(), 3757857622u);
+    engine::Random q(12345);
+    EXPECT_EQ(q.Range(0, 100), 12);
+    EXPECT_EQ(q.Range(-50, 50), -40);
+}
+
+}  // namespace
