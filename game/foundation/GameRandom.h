@@ -1,0 +1,82 @@
+// The game's two reproducible random streams: level generation and item pools.
+// Each stream keeps its own generator state (the engine's four-word state), which the run save stores and
+// restores. Drawing from a stream never touches the engine's global generator, and global draws never touch a
+// stream.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Random.h"
+
+namespace game {
+
+// The streams and their states. `GameRandom` is the process-wide instance of this; tests use their own.
+class RandomStreams {
+public:
+    enum class RandomType : std::int32_t { levelGen = 0, itemPooling = 1 };
+
+    class StateHolder {
+    public:
+        StateHolder(RandomType type_, const engine::RandomState& state_) : type(type_), state(state_) {}
+        int CompareTo(RandomType other) const;
+        bool Equals(RandomType other) const { return type == other; }
+
+        RandomType type;
+        engine::RandomState state;
+    };
+
+    RandomStreams();
+
+    // An integer in [min, max - 1]; max <= min gives min. Each draw advances the stream by one step.
+    int Range(RandomType type, int min, int max);
+    // A float in [min, max], both ends reachable. One step per draw.
+    float Range(RandomType type, float min, float max);
+
+    // Overwrites the stream's state, adding its holder when it has none.
+    void SetState(RandomType type, const engine::RandomState& state);
+    // The stream's state and true; an all-zero state and false when the stream has never been used.
+    bool TryFindState(RandomType type, engine::RandomState& state) const;
+    // The stream's state, seeding the stream first when it has none.
+    engine::RandomState FindStateOrCreate(RandomType type);
+    // Seeds the stream afresh from the clock-seeded generator and returns the new state.
+    engine::RandomState GetNewRandomState(RandomType type);
+
+    const std::vector<StateHolder>& StateHolders() const { return stateHolders; }
+
+private:
+    StateHolder* Find(RandomType type);
+    // The stream's holder, seeded on first use.
+    StateHolder& Holder(RandomType type);
+    template <class T>
+    T Draw(RandomType type, T min, T max);
+
+    std::vector<StateHolder> stateHolders;
+    engine::Random random;  // seeded from the clock; seeds streams that were never set
+};
+
+// The process-wide streams, reached statically as the rest of the game expects.
+class GameRandom {
+public:
+    using RandomType = RandomStreams::RandomType;
+    using StateHolder = RandomStreams::StateHolder;
+
+    static int Range(RandomType type, int min, int max) { return Streams().Range(type, min, max); }
+    static float Range(RandomType type, float min, float max) { return Streams().Range(type, min, max); }
+    static void SetState(RandomType type, const engine::RandomState& state) {
+        Streams().SetState(type, state);
+    }
+    static bool TryFindState(RandomType type, engine::RandomState& state) {
+        return Streams().TryFindState(type, state);
+    }
+    static engine::RandomState FindStateOrCreate(RandomType type) {
+        return Streams().FindStateOrCreate(type);
+    }
+    static engine::RandomState GetNewRandomState(RandomType type) {
+        return Streams().GetNewRandomState(type);
+    }
+
+    static RandomStreams& Streams();
+};
+
+}  // namespace game
