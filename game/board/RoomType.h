@@ -1,0 +1,43 @@
+// A kind of room (start, boss, treasure, shop, the secret kinds, ...). `id` is a stable key kept in saved
+// records; the layout catalogue picks special shapes by it. In content the numeric id is the field "typeId",
+// since "id" names the asset.
+//
+// The placement rule and the limiter's overflow handler belong to level generation, which builds on this
+// model; they are held here as plain asset references and read through `SecretRoomGenerationRule::Of` and
+// `LimiterOverflowHandler::Of` (game/generation/), so the board model does not depend on generation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Math.h"
+#include "engine/core/Template.h"
+
+namespace game {
+
+class RoomType : public engine::DataAsset {
+public:
+    int id = 0;  // the kind's stable key (hides the asset's string id: use DataAsset::id for that)
+    std::string typeName;
+    std::string icon;  // sprite id; drawn by the board renderer
+    bool HasSpecialFigure = false;
+    bool isSecretRoom = false;
+    engine::AssetRef<engine::DataAsset> rule;  // a SecretRoomGenerationRule
+    bool overridesColor = false;
+    engine::Color colorOfBase;
+    bool customRenderObject = false;
+    engine::TemplateRef renderObject;  // the kind's own room view, when customRenderObject is set
+    std::string alt_icon;              // sprite id used while the alternative-icons option is on
+    engine::AssetRef<engine::DataAsset> LimiterOverflowHandler;  // a LimiterOverflowHandler
+
+    void Read(engine::FieldReader& r) override;
+    void Validate(engine::ContentProblems& problems) const override;
+
+    // The language key of the kind's display name, "RoomType_Name_" + typeName; typeName is its default text.
+    std::string NameKey() const { return "RoomType_Name_" + typeName; }
+    std::vector<std::string> GetLocalizationIDs() const { return {NameKey()}; }
+    bool SkipLocalization() const { return false; }
+};
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// Scored cells for the placement rules.
+#include "game/generation/RuleCostMap.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "game/foundation/GameRandom.h"
+
+namespace game {
+
+RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) {
+    for (Entry& e : secretRoomMap)
+        if (e.cell == key) return &e;
+    return nullptr;
+}
+
+const RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) const {
+    for (const Entry& e : secretRoomMap)
+        if (e.cell == key) return &e;
+    return nullptr;
+}
+
+void RuleCostMap::AddValue(Vec2Int key, float valueToAdd) {
+    if (Entry* e = Find(key))
+        e->score += valueToAdd;
+    else
+        secretRoomMap.push_back({key, valueToAdd});
+}
+
+void RuleCostMap::SetValue(Vec2Int key, float value) {
+    if (Entry* e = Find(key))
+        e->score = value;
+    else
+        secretRoomMap.push_back({key, value});
+}
+
+float RuleCostMap::GetValue(Vec2Int key) const {
+    const Entry* e = Find(key);
+    return e ? e->score : 0.0f;
+}
+
+void RuleCostMap::ReSort() {
+    list = secretRoomMap;
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Entry& a, const Entry& b) { return a.score > b.score; });
+    listMade = true;
+}
+
+bool RuleCostMap::CanGetMax() const {
+    return !list.empty() && !(list.front().score < minValueToGet);
+}
+
+Vec2Int RuleCostMap::GetMaxKey() {
+    const Vec2Int cell = list.front().cell;
+    list.erase(list.begin());
+    return cell;
+}
+
+Vec2Int RuleCostMap::PeekMaxKey() const {
+    return list.front().cell;
+}
+
+int RuleCostMap::TieCount() const {
+    for (size_t i = 1; i < list.size(); ++i)
+        if (list[i].score < list.front().score) return static_cast<int>(i);
+    return 1;
+}
+
+Vec2Int RuleCostMap::GetMaxKey_Randomized() {
+    const int index = GameRandom::Range(GameRandom::RandomType::levelGen, 0, TieCount());
+    const Vec2Int cell = list[index].cell;
+    list.erase(list.begin() + index);
+    return cell;
+}
+
+std::vector<Vec2Int> RuleCostMap::PeekAllMax() const {
+    std::vector<Vec2Int> out;
+    if (list.front().score < minValueToGet) return out;
+    const int n = TieCount();
+    for (int i = 0; i < n; ++i) out.push_back(list[i].cell);
+    return out;
+}
+
+std::vector<Vec2Int> RuleCostMap::GetAllMax() {
+    std::vector<Vec2Int> out = PeekAllMax();
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(out.size()));
+    return out;
+}
+
+std::vector<float> RuleCostMap::GetAllValues() const {
+    std::vector<float> out;
+    out.reserve(list.size());
+    for (const Entry& e : list) out.push_back(e.score);
+    return out;
+}
+
+float RuleCostMap::GetDifOfTwoMaxPositions(int countToGenerate) const {
+    if (!listMade || countToGenerate < 1 || ListCount() < countToGenerate + 1) return 0;
+    return list[countToGenerate - 1].score - list[countToGenerate].score;
+}
+
+std::string RuleCostMap::GetTileText(Vec2Int tile) const {
+    std::ostringstream text;
+    text << "Tile: (" << tile.x << ", " << tile.y << ")";
+    if (const Entry* e = Find(tile))
+        text << "\nValue: " << e->score;
+    else
+        text << "\nNO DATA";
+    return text.str();
+}
+
+}  // namespace game

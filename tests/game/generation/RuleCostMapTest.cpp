@@ -1,0 +1,76 @@
+// Cost maps: highest first, ties broken as the rules expect, and the limiter's view of ambiguous cells.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+
+#include "game/generation/RuleCostMap.h"
+#include "tests/game/board/BoardTestKit.h"
+
+namespace {
+
+using engine::Vec2Int;
+using game::RuleCostMap;
+
+RuleCostMap Scored(std::initializer_list<float> scores, float minimum = 0) {
+    RuleCostMap map(minimum);
+    int x = 0;
+    for (float s : scores) map.SetValue({x++, 0}, s);
+    map.ReSort();
+    return map;
+}
+
+TEST(RuleCostMapTest, ScoresSortHighestFirstKeepingInsertionOrderAmongTies) {
+    RuleCostMap map;
+    EXPECT_FALSE(map.HasList());
+    map.AddValue({2, 2}, 1);
+    map.AddValue({0, 0}, 3);
+    map.AddValue({2, 2}, 2);  // adds to the cell
+    map.SetValue({1, 1}, 3);
+    map.AddValue({5, 5}, -1);
+    EXPECT_EQ(map.GetValue({2, 2}), 3);
+    EXPECT_EQ(map.GetValue({9, 9}), 0);
+    EXPECT_FALSE(map.HasKey({9, 9}));
+    map.ReSort();
+    EXPECT_EQ(map.GetAllValues(), (std::vector<float>{3, 3, 3, -1}));
+    EXPECT_EQ(map.PeekMaxKey(), (Vec2Int{2, 2}));
+    EXPECT_EQ(map.PeekAllMax(), (std::vector<Vec2Int>{{2, 2}, {0, 0}, {1, 1}}));
+    EXPECT_EQ(map.GetMaxKey(), (Vec2Int{2, 2}));
+    EXPECT_EQ(map.GetAllMax(), (std::vector<Vec2Int>{{0, 0}, {1, 1}}));
+    EXPECT_EQ(map.ListCount(), 1);
+    EXPECT_FALSE(map.CanGetMax());  // -1 is below the minimum of 0
+    map.Clear();
+    EXPECT_EQ(map.ListCount(), 1);  // clearing the scores leaves the working list
+    EXPECT_EQ(map.GetTileText({1, 1}), "Tile: (1, 1)\nNO DATA");
+    map.SetValue({1, 1}, 2.5f);
+    EXPECT_EQ(map.GetTileText({1, 1}), "Tile: (1, 1)\nValue: 2.5");
+}
+
+TEST(RuleCostMapTest, RandomTieBreakDrawsAmongTheLeadersOnly) {
+    std::set<int> takenFromTied, takenFromAllEqual;
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        board_tests::SeedLevelGen(seed);
+        RuleCostMap tied = Scored({5, 5, 4});
+        const engine::RandomState before = board_tests::LevelGenState();
+        takenFromTied.insert(tied.GetMaxKey_Randomized().x);
+        EXPECT_EQ(board_tests::DrawsSince(before), 1);
+        EXPECT_EQ(tied.ListCount(), 2);
+        RuleCostMap allEqual = Scored({5, 5, 5});
+        takenFromAllEqual.insert(allEqual.GetMaxKey_Randomized().x);
+    }
+    EXPECT_EQ(takenFromTied, (std::set<int>{0, 1}));
+    EXPECT_EQ(takenFromAllEqual, (std::set<int>{0}));  // a fully tied list only gives its first cell
+    EXPECT_EQ(Scored({5, 5, 5}).PeekAllMax().size(), 1u);
+}
+
+TEST(RuleCostMapTest, LeadOfTheLastWantedCell) {
+    EXPECT_EQ(Scored({9, 4, 4}).GetDifOfTwoMaxPositions(1), 5);
+    EXPECT_EQ(Scored({9, 4, 1}).GetDifOfTwoMaxPositions(2), 3);
+    EXPECT_EQ(Scored({9}).GetDifOfTwoMaxPositions(1), 0);  // no second candidate
+    EXPECT_EQ(RuleCostMap().GetDifOfTwoMaxPositions(1), 0);
+    EXPECT_TRUE(Scored({-1}, -5).CanGetMax());
+    EXPECT_FALSE(Scored({-1}).CanGetMax());
+    EXPECT_FALSE(Scored({}).CanGetMax());
+}
+
+}  // namespace
