@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/Clock.h"
+#include "engine/core/DeviceLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
 
@@ -35,6 +36,7 @@ std::unique_ptr<engine::Content> LoadContent(const fs::path& folder) {
 std::unique_ptr<engine::World> MakeWorld(engine::Content& content) {
     auto world = std::make_unique<engine::World>(content);
     world->SetService<engine::Clock>(std::make_shared<engine::SystemClock>());
+    world->SetService<engine::DeviceLanguage>(std::make_shared<engine::EnvironmentDeviceLanguage>());
     world->SetService<engine::PreferenceStore>(
         std::make_shared<engine::PreferenceStore>(engine::PreferenceStore::DefaultFolder()));
     return world;

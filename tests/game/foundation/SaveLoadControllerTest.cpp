@@ -11,6 +11,7 @@
 #include "tests/game/foundation/FoundationWorld.h"
 
 namespace foundation_tests {
+namespace {
 
 using namespace game;
 
@@ -255,4 +256,5 @@ TEST_F(SaveLoadControllerTest, AddTriggerTwiceStoresTheNameOnce) {
     EXPECT_FALSE(Store().requestedSaveWrite);
 }
 
+}  // namespace
 }  // namespace foundation_tests
