@@ -11,6 +11,7 @@
 // A subclass that overrides Awake calls LoadSavedPart() itself (or later, from Start, as the inventory does).
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 

@@ -44,7 +44,6 @@ public:
     std::string_view TypeName() const override { return typeName_; }
     int Version() const override { return version_; }
     void Serialize(RecordArchive& archive) override;
-    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
 private:
     std::string typeName_;
