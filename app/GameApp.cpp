@@ -7,6 +7,8 @@
 #include "engine/core/DeviceLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/openal/OpenAlAudio.h"
+#include "game/GameInfo.h"
 
 namespace app {
 
@@ -40,6 +42,31 @@ std::unique_ptr<engine::World> MakeWorld(engine::Content& content) {
     world->SetService<engine::PreferenceStore>(
         std::make_shared<engine::PreferenceStore>(engine::PreferenceStore::DefaultFolder()));
     return world;
+}
+
+engine::Presentation InstallWindowPresentation(engine::World& world, engine::SdlWindowDriver& driver) {
+    engine::PresentationBackends backends = driver.Backends();
+    backends.audio = engine::OpenAlAudio::OpenDevice(engine::Audio::kGameSampleRate);
+    if (!backends.audio) backends.audio = std::make_shared<engine::RecordingAudio>();
+    return engine::InstallPresentation(world, std::move(backends));
+}
+
+engine::WindowSettings GameWindowSettings() {
+    engine::WindowSettings settings;
+    settings.title = std::string(game::kGameName) + " " + game::kGameVersion;
+    return settings;
+}
+
+int Play(engine::Content& content) {
+    engine::SdlWindowDriver driver(GameWindowSettings());
+    if (!driver.Open()) return 1;
+    auto world = MakeWorld(content);
+    InstallWindowPresentation(*world, driver);
+    if (!world->LoadSceneNow(content.bootScene())) return 1;
+    driver.Run(*world);
+    world->Shutdown();
+    world.reset();  // before the window's renderer goes
+    return 0;
 }
 
 int CheckContent(const fs::path& folder) {

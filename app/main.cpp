@@ -3,9 +3,6 @@
 #include <cstring>
 
 #include "app/GameApp.h"
-#include "engine/core/Log.h"
-#include "engine/sdl/SdlWindowDriver.h"
-#include "game/GameInfo.h"
 
 int main(int argc, char** argv) {
     const auto folder = app::FindContentFolder(argv[0]);
@@ -17,14 +14,5 @@ int main(int argc, char** argv) {
 
     auto content = app::LoadContent(folder);
     if (!content) return 1;
-    auto world = app::MakeWorld(*content);
-
-    engine::WindowSettings settings;
-    settings.title = std::string(game::kGameName) + " " + game::kGameVersion;
-    engine::SdlWindowDriver driver(settings);
-    if (!driver.Open()) return 1;
-    if (!world->LoadSceneNow(content->bootScene())) return 1;
-    driver.Run(*world);
-    world->Shutdown();
-    return 0;
+    return app::Play(*content);
 }

@@ -5,6 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlScreen.h"
 
 namespace engine {
 
@@ -37,6 +40,16 @@ bool SdlWindowDriver::Open() {
         return false;
     }
     return true;
+}
+
+PresentationBackends SdlWindowDriver::Backends() {
+    PresentationBackends b;
+    b.screen = std::make_shared<SdlScreen>(window_, renderer_);
+    b.renderer = std::make_shared<SdlRenderer>(renderer_);
+    auto input = std::make_shared<SdlInput>(window_, renderer_);
+    AddEventHandler([input](const SDL_Event& e) { input->Handle(e); });
+    b.input = input;
+    return b;
 }
 
 void SdlWindowDriver::Run(World& world, long maxFrames) {

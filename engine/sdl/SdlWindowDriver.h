@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/present/Presentation.h"
+
 union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
@@ -33,6 +35,10 @@ public:
     bool Open();
     // Runs frames until the window closes or world.Quit() is called; maxFrames < 0 runs without limit.
     void Run(World& world, long maxFrames = -1);
+
+    // The screen, renderer and input backends on this window (the audio backend is left to the caller). The
+    // world that uses them must go before the driver does.
+    PresentationBackends Backends();
 
     // Backends that need the raw events (input) or the window (rendering) hook in here.
     void AddEventHandler(std::function<void(const SDL_Event&)> handler) { handlers_.push_back(std::move(handler)); }

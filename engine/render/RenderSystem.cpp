@@ -1,0 +1,104 @@
+// Drawing a frame: world quads per camera, then the canvases.
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+SpriteDraw ProjectQuad(const WorldQuad& q, const Camera& camera) {
+    const float ppu = camera.pixelsPerUnit();
+    const Vec3 at = camera.WorldToScreenPoint(q.position);
+    const float w = std::abs(q.size.x) * ppu, h = std::abs(q.size.y) * ppu;
+    const bool flipX = q.size.x < 0, flipY = q.size.y < 0;
+    // A flipped sprite mirrors around its pivot.
+    const float px = (flipX ? 1 - q.sprite->pivot.x : q.sprite->pivot.x) * w;
+    const float py = (flipY ? 1 - q.sprite->pivot.y : q.sprite->pivot.y) * h;
+    SpriteDraw d;
+    d.sprite = q.sprite;
+    d.rect = {at.x - px, at.y - py, w, h};
+    d.pivot = {px, py};
+    d.rotation = q.rotation;
+    d.flipX = flipX;
+    d.flipY = flipY;
+    d.tint = q.tint;
+    return d;
+}
+
+void RenderSystem::Render(World& world) {
+    std::vector<Camera*> cameras;
+    world.ForEachObject(false, [&](GameObject& o) {
+        for (Camera* c : o.GetComponents<Camera>())
+            if (c->enabled()) cameras.push_back(c);
+        return true;
+    });
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    backend_->BeginFrame(ScreenSize(world), cameras.empty() ? Color::Black() : cameras.front()->backgroundColor);
+    for (const Camera* camera : cameras) DrawWorld(world, *camera);
+    DrawUi(world);
+    backend_->EndFrame();
+}
+
+void RenderSystem::DrawWorld(const World& world, const Camera& camera) {
+    quads_.clear();
+    world.ForEachObject(false, [&](GameObject& o) {
+        for (auto& c : o.components()) {
+            auto* r = dynamic_cast<WorldRenderer*>(c.get());
+            if (!r || !r->enabled()) continue;
+            const size_t first = quads_.size();
+            r->CollectQuads(quads_);
+            for (size_t i = first; i < quads_.size(); ++i) quads_[i].sequence = i;
+        }
+        return true;
+    });
+    std::stable_sort(quads_.begin(), quads_.end(), [](const WorldQuad& a, const WorldQuad& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.position.z != b.position.z) return a.position.z > b.position.z;
+        return a.sequence < b.sequence;
+    });
+    const Rect view = camera.pixelRect();
+    for (const WorldQuad& q : quads_) {
+        const SpriteDraw d = ProjectQuad(q, camera);
+        // Culling by a circle around the pivot that holds the rectangle however it is rotated.
+        const float reach = std::hypot(std::max(d.pivot.x, d.rect.width - d.pivot.x),
+                                       std::max(d.pivot.y, d.rect.height - d.pivot.y));
+        const Vec2 c{d.rect.x + d.pivot.x, d.rect.y + d.pivot.y};
+        if (c.x + reach < view.x || c.x - reach > view.x + view.width || c.y + reach < view.y ||
+            c.y - reach > view.y + view.height)
+            continue;
+        backend_->DrawSprite(d);
+    }
+}
+
+namespace {
+void DrawTree(GameObject& object, UiPainter& painter, float parentAlpha) {
+    if (!object.activeInHierarchy()) return;
+    float alpha = parentAlpha;
+    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>())
+        if (g->enabled()) alpha *= g->alpha;
+    if (alpha <= 0) return;
+    painter.alpha = alpha;
+    for (auto& c : object.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->enabled()) g->Draw(painter);
+    }
+    for (auto& child : object.children()) DrawTree(*child, painter, alpha);
+}
+}  // namespace
+
+void RenderSystem::DrawUi(const World& world) {
+    UiPainter painter{*backend_, &world.content().assets(), 1};
+    for (Canvas* canvas : CanvasesInDrawOrder(world)) DrawTree(canvas->gameObject(), painter, 1);
+}
+
+}  // namespace engine

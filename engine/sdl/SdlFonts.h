@@ -1,0 +1,39 @@
+// SdlFonts: font faces found through fontconfig (or a font file under content/), opened with SDL_ttf at each
+// pixel size that is drawn, with the measurements that text layout asks for.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/render/RenderBackend.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlFonts {
+public:
+    SdlFonts();
+    ~SdlFonts();
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    // The font at a pixel size, or null (with an error logged once) when no font file can be found or opened.
+    TTF_Font* Get(const FontFace& face, int pixelSize);
+    float Measure(const FontFace& face, int pixelSize, std::string_view utf8);
+    LineMetrics Metrics(const FontFace& face, int pixelSize);
+
+    // The font file for a face: its own file, else fontconfig's best match; empty when nothing matches.
+    static std::string FindFontFile(const FontFace& face);
+
+private:
+    std::string FileFor(const FontFace& face);
+
+    std::map<std::string, std::string> files_;                      // face key -> file
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;        // (file, size) -> font
+    std::map<std::pair<TTF_Font*, std::string>, float> advances_;   // measured strings
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+// Drawing sprites, rectangles and text with an SDL renderer.
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255.0f)); }
+
+// Unused text textures are dropped after this many frames.
+constexpr long kTextTextureFrames = 120;
+}  // namespace
+
+bool SaveSurfacePng(SDL_Surface* surface, const std::filesystem::path& file) {
+    if (!surface) return false;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
+        Log::Error("Cannot save the screenshot " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlRenderer::~SdlRenderer() { DropTextures(); }
+
+void SdlRenderer::DropTextures() {
+    for (auto& [file, t] : textures_)
+        if (t) SDL_DestroyTexture(t);
+    textures_.clear();
+    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const std::string& file) {
+    auto it = textures_.find(file);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
+    if (!t) Log::Error("Cannot load the image " + file + ": " + IMG_GetError());
+    else SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    textures_[file] = t;
+    return t;
+}
+
+void SdlRenderer::BeginFrame(Vec2Int, Color clear) {
+    ++frame_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    height_ = h;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& d) {
+    if (!d.sprite || d.rect.width <= 0 || d.rect.height <= 0) return;
+    SDL_Texture* t = TextureFor(d.sprite->imagePath.string());
+    if (!t) return;
+    const SDL_Rect src{d.sprite->rect[0], d.sprite->rect[1], d.sprite->rect[2], d.sprite->rect[3]};
+    const SDL_FRect dst{d.rect.x, static_cast<float>(height_) - (d.rect.y + d.rect.height), d.rect.width,
+                        d.rect.height};
+    const SDL_FPoint centre{d.pivot.x, d.rect.height - d.pivot.y};
+    int flip = SDL_FLIP_NONE;
+    if (d.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (d.flipY) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureBlendMode(t, d.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, Channel(d.tint.r), Channel(d.tint.g), Channel(d.tint.b));
+    SDL_SetTextureAlphaMod(t, Channel(d.tint.a));
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::FillRect(const Rect& r, Color c) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    const SDL_FRect dst{r.x, static_cast<float>(height_) - (r.y + r.height), r.width, r.height};
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
+void SdlRenderer::DrawText(const TextDraw& d) {
+    if (d.text.empty()) return;
+    TTF_Font* font = fonts_.Get(d.face, d.pixelSize);
+    if (!font) return;
+    const std::string key = d.face.Describe() + "|" + d.face.file.string() + "|" + std::to_string(d.pixelSize) + "|" + d.text;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, d.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!s) return;
+        TextTexture tt{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, 0};
+        SDL_FreeSurface(s);
+        if (!tt.texture) return;
+        it = texts_.emplace(key, tt).first;
+    }
+    TextTexture& tt = it->second;
+    tt.lastUsed = frame_;
+    const float top = d.baseline.y + static_cast<float>(TTF_FontAscent(font));
+    const SDL_FRect dst{std::round(d.baseline.x), std::round(static_cast<float>(height_) - top),
+                        static_cast<float>(tt.width), static_cast<float>(tt.height)};
+    SDL_SetTextureBlendMode(tt.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tt.texture, Channel(d.color.r), Channel(d.color.g), Channel(d.color.b));
+    SDL_SetTextureAlphaMod(tt.texture, Channel(d.color.a));
+    SDL_RenderCopyF(renderer_, tt.texture, nullptr, &dst);
+}
+
+SDL_Surface* SdlRenderer::ReadFrame() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        Log::Error(std::string("Cannot read the frame: ") + SDL_GetError());
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+void SdlRenderer::EndFrame() {
+    if (!pendingScreenshot_.empty()) {
+        SDL_Surface* s = ReadFrame();
+        SaveSurfacePng(s, pendingScreenshot_);
+        if (s) SDL_FreeSurface(s);
+        pendingScreenshot_.clear();
+    }
+    Present();
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextTextureFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+
+float SdlRenderer::MeasureText(const FontFace& face, int pixelSize, std::string_view utf8) {
+    return fonts_.Measure(face, pixelSize, utf8);
+}
+
+LineMetrics SdlRenderer::Metrics(const FontFace& face, int pixelSize) { return fonts_.Metrics(face, pixelSize); }
+
+}  // namespace engine

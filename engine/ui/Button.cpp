@@ -1,0 +1,14 @@
+// Buttons.
+#include "engine/ui/Button.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+ENGINE_COMPONENT(Button);
+
+}  // namespace engine

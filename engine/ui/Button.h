@@ -1,0 +1,16 @@
+// Button: raises onClick when it is clicked (pressed and released on it) while interactable.
+//   {"type": "Button"}   (with an Image on the same object as its target graphic)
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+class Button : public Selectable, public PointerClickHandler {
+public:
+    Event<> onClick;
+    void OnPointerClick(const PointerEventData& e) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// EventSystem: routes the pointer to the UI and keeps the selected widget (a world service and system).
+// At the start of each frame, after the input, it lays out every canvas and sends pointer events: the
+// pointer hits the topmost raycast-target graphic under it (canvases by layer and order, later siblings on
+// top; canvas groups that do not block raycasts are passed through), and each event goes to the nearest
+// handler on that object or its parents. The mouse is one pointer; each real finger is another.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class Graphic;
+class Input;
+
+struct RaycastResult {
+    GameObject* object = nullptr;
+    Graphic* graphic = nullptr;
+};
+
+class EventSystem : public EngineSystem {
+public:
+    explicit EventSystem(Input* input) : input_(input) {}
+
+    void BeginFrame(World& world) override;
+    // Lays out the canvases again for drawing (after the game code of the frame moved things).
+    void Render(World& world) override;
+
+    // Every raycast target under a screen point, topmost first.
+    std::vector<RaycastResult> RaycastAll(const World& world, Vec2 screenPoint) const;
+    // Whether the pointer is over a UI element: -1 the mouse, else a finger id.
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+
+    GameObject* currentSelectedGameObject() const { return selected_.Get(); }
+    void SetSelectedGameObject(GameObject* object);
+    // True while the selection is being changed (handlers of the change run then).
+    bool alreadySelecting() const { return selecting_; }
+
+private:
+    struct Pointer {
+        std::vector<Ref<GameObject>> hovered;   // the hit object and its parents
+        Ref<GameObject> pressed;                // the down/click handler's object of the press
+        Ref<GameObject> dragged;
+        Vec2 pressPosition, last;
+        bool down = false;
+        bool seen = false;
+    };
+    void Hover(Pointer& p, GameObject* hit, const PointerEventData& e);
+    void Press(Pointer& p, GameObject* hit, PointerEventData& e);
+    void Release(Pointer& p, GameObject* hit, PointerEventData& e);
+    GameObject* Hit(Vec2 point) const;
+
+    Input* input_;
+    const World* world_ = nullptr;
+    std::map<int, Pointer> pointers_;
+    Ref<GameObject> selected_;
+    bool selecting_ = false;
+};
+
+// The nearest object, from `object` up through its parents, with a component of interface H, and that component.
+template <class H>
+H* FindHandler(GameObject* object, GameObject** owner = nullptr);
+
+}  // namespace engine
+
+#include "engine/ui/EventSystemHandlers.h"

@@ -1,0 +1,52 @@
+// Anchored layout of UI rectangles.
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+void RectTransform::Read(FieldReader& r) {
+    r.Field("anchorMin", anchorMin);
+    r.Field("anchorMax", anchorMax);
+    r.Field("pivot", pivot);
+    r.Field("position", anchoredPosition);
+    r.Field("size", sizeDelta);
+    size_ = sizeDelta;
+}
+
+void RectTransform::LayOut(const Rect& parent) {
+    Vec3& local = transform().localPosition;
+    // Someone moved the transform since the last layout: the move becomes part of the anchored position.
+    if (laidOut_ && (local.x != written_.x || local.y != written_.y))
+        anchoredPosition += Vec2{local.x - written_.x, local.y - written_.y};
+    const Vec2 lo{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
+    const Vec2 hi{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
+    size_ = Vec2{hi.x - lo.x, hi.y - lo.y} + sizeDelta;
+    const Vec2 reference{Lerp(lo.x, hi.x, pivot.x), Lerp(lo.y, hi.y, pivot.y)};
+    written_ = reference + anchoredPosition;
+    local.x = written_.x;
+    local.y = written_.y;
+    laidOut_ = true;
+}
+
+Rect RectTransform::ScreenRect() const {
+    const Rect r = rect();
+    const Vec3 corners[4] = {transform().TransformPoint({r.x, r.y, 0}),
+                             transform().TransformPoint({r.x + r.width, r.y, 0}),
+                             transform().TransformPoint({r.x, r.y + r.height, 0}),
+                             transform().TransformPoint({r.x + r.width, r.y + r.height, 0})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec3& c : corners) {
+        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+ENGINE_COMPONENT(RectTransform);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// RectTransform: the rectangle of a UI object, anchored to its parent's rectangle. Each frame the canvas lays
+// its tree out: anchors are fractions of the parent's rectangle, `position` is the pivot's offset from the
+// anchors' reference point and `size` is added to the span between the anchors (all in canvas units, which
+// the canvas scales to the screen). The layout writes the object's local position, so the transform of a UI
+// object holds screen pixels, and code that moves the transform moves `position` with it.
+//   {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+//    "position": [-16, -16], "size": [120, 48]}
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+
+    void Read(FieldReader& r) override;
+
+    // The rectangle in local canvas units, relative to the pivot (as of the last layout).
+    Rect rect() const { return {-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y}; }
+    Vec2 size() const { return size_; }
+    // The rectangle on the screen, in pixels (the bounds of its corners when rotated).
+    Rect ScreenRect() const;
+    bool ContainsScreenPoint(Vec2 point) const { return ScreenRect().Contains(point); }
+
+    // Lays this object out inside its parent's rectangle (parentRect in the parent's local units).
+    void LayOut(const Rect& parentRect);
+
+private:
+    Vec2 size_{100, 100};
+    Vec2 written_;             // the local position the last layout wrote
+    bool laidOut_ = false;
+};
+
+}  // namespace engine

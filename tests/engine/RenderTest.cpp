@@ -1,0 +1,124 @@
+// Drawing a frame off-screen: sprites with tint and sorting, a tile layer, a text with an inline sprite, and
+// cameras that convert between screen, world and viewport points.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Tilemap.h"
+#include "engine/sdl/SdlOffscreenRenderer.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/support/PresentationFixture.h"
+
+namespace engine_tests {
+namespace {
+
+using engine::Color;
+
+// 320 x 320 pixels, a camera of size 5 at the origin: 32 pixels per unit, world (0, 0) at pixel (160, 160).
+const char* kScene = R"({"objects": [
+  {"name": "Camera", "position": [0, 0, -10],
+   "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}]},
+  {"name": "Under", "position": [-3, 3, 0],
+   "components": [{"type": "SpriteRenderer", "sprite": "sprites/Green", "sortingOrder": 0}]},
+  {"name": "Over", "position": [-3, 3, 0],
+   "components": [{"type": "SpriteRenderer", "sprite": "sprites/Red", "sortingOrder": 1}]},
+  {"name": "Tinted", "position": [3, 3, 0], "scale": [2, 2, 1],
+   "components": [{"type": "SpriteRenderer", "sprite": "sprites/White", "color": "#00ffff"}]},
+  {"name": "Grid", "position": [-5, -5, 0], "components": [{"type": "Grid"}], "children": [
+    {"name": "Floor", "components": [{"type": "Tilemap", "sortingOrder": -1,
+      "tiles": [{"cell": [0, 0], "tile": "tiles/Blue"}, {"cell": [2, 1], "tile": "tiles/Blue"}]}]}]},
+  {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [320, 320]}], "children": [
+    {"name": "Label", "components": [
+      {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+       "position": [160, 40], "size": [150, 40]},
+      {"type": "Text", "text": "<color=#ff00ff>AB</color><sprite=0>", "fontSize": 24}]}]}
+]})";
+
+class RenderTest : public ::testing::Test {
+protected:
+    PresentationFixture f;
+    std::shared_ptr<engine::SdlOffscreenRenderer> offscreen = std::make_shared<engine::SdlOffscreenRenderer>();
+    Color At(int x, int y) const { return offscreen->Pixel(x, y); }
+};
+
+void ExpectColor(Color actual, Color expected, const char* where) {
+    EXPECT_NEAR(actual.r, expected.r, 0.02f) << where;
+    EXPECT_NEAR(actual.g, expected.g, 0.02f) << where;
+    EXPECT_NEAR(actual.b, expected.b, 0.02f) << where;
+}
+
+TEST_F(RenderTest, OffscreenFrameShowsSpritesTilesAndTextWithNoDisplay) {
+    f.Load(kScene, offscreen);
+    f.Step();
+    ASSERT_EQ(offscreen->size(), (engine::Vec2Int{320, 320}));
+    // The sprite with the higher order in layer lies over the other at (-3, 3) -> pixels 48..80, 224..256.
+    ExpectColor(At(64, 240), {1, 0, 0}, "red over green");
+    // A white sprite tinted cyan and scaled twice: two units each way around (3, 3) -> pixels 224..288.
+    ExpectColor(At(230, 230), {0, 1, 1}, "tinted, inside the scaled sprite");
+    ExpectColor(At(286, 286), {0, 1, 1}, "tinted, near its scaled corner");
+    ExpectColor(At(292, 240), {0, 0, 0}, "outside it");
+    // Tiles at cells (0, 0) and (2, 1) of a grid whose corner is at (-5, -5): pixels 0..32 and 64..96 x 32..64.
+    ExpectColor(At(16, 16), {0, 0, 1}, "tile (0, 0)");
+    ExpectColor(At(80, 48), {0, 0, 1}, "tile (2, 1)");
+    ExpectColor(At(48, 16), {0, 0, 0}, "no tile at (1, 0)");
+
+    // The text: magenta glyphs, then the yellow inline sprite.
+    const auto& layout = f.Find("Canvas/Label")->GetComponent<engine::Text>()->lastLayout();
+    ASSERT_EQ(layout.runs.size(), 1u);
+    EXPECT_EQ(layout.runs[0].text, "AB");
+    ASSERT_EQ(layout.sprites.size(), 1u);
+    const engine::Rect glyph = layout.sprites[0].rect;
+    ExpectColor(At(static_cast<int>(glyph.x + glyph.width / 2), static_cast<int>(glyph.y + glyph.height / 2)),
+                {1, 1, 0}, "inline sprite");
+    int magenta = 0;
+    for (int x = 160; x < static_cast<int>(glyph.x); ++x)
+        for (int y = 40; y < 80; ++y) {
+            const Color c = At(x, y);
+            if (c.r > 0.8f && c.g < 0.2f && c.b > 0.8f) ++magenta;
+        }
+    EXPECT_GT(magenta, 20) << "the glyphs of AB in the colour of their tag";
+}
+
+TEST_F(RenderTest, ScreenshotOfTheOffscreenFrameIsAPng) {
+    f.Load(kScene, offscreen);
+    const auto file = f.folder.path() / "shots/frame.png";
+    f.present->render->RequestScreenshot(file);
+    f.Step();
+    engine::Vec2Int size;
+    ASSERT_TRUE(engine::ReadPngSize(file, size));
+    EXPECT_EQ(size, (engine::Vec2Int{320, 320}));
+}
+
+TEST_F(RenderTest, CameraConversionsRoundTripAndFindTheTileUnderTheCursor) {
+    f.Load(kScene, nullptr, {540, 960});
+    auto* camera = f.Find("Camera")->GetComponent<engine::Camera>();
+    camera->transform().localPosition = {2.5f, -1, -10};
+    camera->orthographicSize = 4;  // 120 pixels per unit on a 960-pixel-high screen
+    const engine::Vec3 points[] = {{0, 0, 0}, {2.5f, -1, 0}, {-7.25f, 3.5f, 0}, {10, -20, 0}};
+    for (engine::Vec3 w : points) {
+        const engine::Vec3 s = camera->WorldToScreenPoint(w);
+        const engine::Vec3 back = camera->ScreenToWorldPoint(s);
+        EXPECT_NEAR(back.x, w.x, 1e-4f);
+        EXPECT_NEAR(back.y, w.y, 1e-4f);
+        const engine::Vec3 v = camera->WorldToViewportPoint(w);
+        const engine::Vec3 fromViewport = camera->ViewportToWorldPoint(v);
+        EXPECT_NEAR(fromViewport.x, w.x, 1e-4f);
+        EXPECT_NEAR(fromViewport.y, w.y, 1e-4f);
+    }
+    const engine::Vec3 centre = camera->WorldToScreenPoint({2.5f, -1, 0});
+    EXPECT_NEAR(centre.x, 270, 1e-3f);
+    EXPECT_NEAR(centre.y, 480, 1e-3f);
+    EXPECT_NEAR(camera->ScreenToViewportPoint({540, 960, 0}).x, 1, 1e-6f);
+
+    // The cursor over screen pixel (30, 600): world x = 2.5 + (30 - 270) / 120 = 0.5, y = -1 + 120 / 120 = 0,
+    // which lies in cell (5, 5) of the grid whose corner is at (-5, -5).
+    f.present->scripted->MouseMove({30, 600});
+    f.Step();
+    const engine::Vec3 world = camera->ScreenToWorldPoint(engine::Vec3(f.present->input->mousePosition()));
+    auto* floor = f.Find("Grid/Floor")->GetComponent<engine::Tilemap>();
+    EXPECT_EQ(floor->WorldToCell(world), (engine::Vec2Int{5, 5}));
+    floor->SetTile({5, 5}, f.content->assets().Get<engine::Tile>("tiles/Blue"));
+    EXPECT_TRUE(floor->HasTile(floor->WorldToCell(world)));
+}
+
+}  // namespace
+}  // namespace engine_tests
