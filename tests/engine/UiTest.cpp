@@ -1,0 +1,238 @@
+// UI: pointer events reach the topmost widget, canvas groups block or pass the pointer, the pointer-over-UI
+// test agrees, anchored rectangles follow the window's size, and the widgets change their values.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "tests/engine/support/PresentationFixture.h"
+
+namespace engine_tests {
+namespace {
+
+// Counts the pointer events an object hears.
+class PointerProbe : public engine::Component,
+                     public engine::PointerEnterHandler,
+                     public engine::PointerExitHandler,
+                     public engine::PointerClickHandler {
+public:
+    int enters = 0, exits = 0, clicks = 0;
+    void OnPointerEnter(const engine::PointerEventData&) override { ++enters; }
+    void OnPointerExit(const engine::PointerEventData&) override { ++exits; }
+    void OnPointerClick(const engine::PointerEventData&) override { ++clicks; }
+};
+ENGINE_COMPONENT(PointerProbe);
+
+// On a 540 x 960 screen at the reference resolution: Back covers (100..300, 100..300), Front (200..400, 200..400).
+const char* kScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+  {"name": "Back", "components": [
+    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "position": [100, 100], "size": [200, 200]},
+    {"type": "Image"}, {"type": "Button"}, {"type": "PointerProbe"}]},
+  {"name": "Front", "components": [
+    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "position": [200, 200], "size": [200, 200]},
+    {"type": "Image"}, {"type": "Button"}, {"type": "PointerProbe"}]},
+  {"name": "Corner", "components": [
+    {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "position": [-10, -20], "size": [100, 50]}]},
+  {"name": "Bar", "components": [
+    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 0], "size": [-40, 60]}]}
+]}]})";
+
+class UiTest : public ::testing::Test {
+protected:
+    PresentationFixture f;
+    int backClicks = 0, frontClicks = 0;
+
+    void SetUp() override {
+        f.Load(kScene, nullptr, {540, 960});
+        f.Find("Canvas/Back")->GetComponent<engine::Button>()->onClick.Add([this] { ++backClicks; });
+        f.Find("Canvas/Front")->GetComponent<engine::Button>()->onClick.Add([this] { ++frontClicks; });
+        f.Step();
+    }
+    void Click(engine::Vec2 p) {
+        f.present->scripted->MouseMove(p);
+        f.present->scripted->MouseDown(p);
+        f.Step();
+        f.present->scripted->MouseUp(p);
+        f.Step();
+    }
+    void Tap(engine::Vec2 p) {
+        f.present->scripted->TouchDown(77, p);
+        f.Step();
+        f.present->scripted->TouchUp(77, p);
+        f.Step();
+    }
+    PointerProbe* Probe(const char* path) { return f.Find(path)->GetComponent<PointerProbe>(); }
+    engine::GameObject* AddPanel(bool blocksRaycasts) {
+        engine::GameObject* panel = f.world->CreateObject("Panel", f.Find("Canvas"));
+        auto* rt = panel->AddComponent<engine::RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {};
+        panel->AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};
+        panel->AddComponent<engine::CanvasGroup>()->blocksRaycasts = blocksRaycasts;
+        return panel;
+    }
+};
+
+TEST_F(UiTest, ClickOnOverlappingWidgetsReachesTheTopOneOnly) {
+    Click({250, 250});
+    EXPECT_EQ(frontClicks, 1);
+    EXPECT_EQ(backClicks, 0);
+    Click({150, 150});  // only Back lies here
+    EXPECT_EQ(backClicks, 1);
+    Tap({250, 250});    // a finger works the same way
+    EXPECT_EQ(frontClicks, 2);
+    EXPECT_EQ(backClicks, 1);
+    // A press on one widget released over another clicks neither.
+    f.present->scripted->MouseDown({150, 150});
+    f.Step();
+    f.present->scripted->MouseMove({350, 350});
+    f.present->scripted->MouseUp({350, 350});
+    f.Step();
+    EXPECT_EQ(frontClicks + backClicks, 3);
+}
+
+TEST_F(UiTest, PointerEntersAndLeavesTheTopWidget) {
+    f.present->scripted->MouseMove({250, 250});
+    f.Step();
+    EXPECT_EQ(Probe("Canvas/Front")->enters, 1);
+    EXPECT_EQ(Probe("Canvas/Back")->enters, 0);
+    f.present->scripted->MouseMove({150, 150});
+    f.Step();
+    EXPECT_EQ(Probe("Canvas/Front")->exits, 1);
+    EXPECT_EQ(Probe("Canvas/Back")->enters, 1);
+    f.present->scripted->MouseMove({500, 50});
+    f.Step();
+    EXPECT_EQ(Probe("Canvas/Back")->exits, 1);
+}
+
+TEST_F(UiTest, CanvasGroupThatBlocksInputStopsClicksBelowIt) {
+    engine::GameObject* panel = AddPanel(true);
+    f.Step();
+    Click({250, 250});
+    Click({150, 150});
+    EXPECT_EQ(frontClicks + backClicks, 0);
+    f.present->scripted->MouseMove({500, 900});
+    f.Step();
+    EXPECT_TRUE(f.present->events->IsPointerOverGameObject());  // the panel covers everything
+
+    panel->GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    Click({250, 250});
+    EXPECT_EQ(frontClicks, 1);
+    f.present->scripted->MouseMove({500, 900});
+    f.Step();
+    EXPECT_FALSE(f.present->events->IsPointerOverGameObject());
+}
+
+TEST_F(UiTest, PointerOverUiTestAgreesWithWhatTheWidgetsCover) {
+    const std::pair<engine::Vec2, bool> cases[] = {
+        {{250, 250}, true}, {{150, 150}, true}, {{399, 399}, true}, {{401, 250}, false}, {{50, 50}, false}};
+    for (auto& [point, over] : cases) {
+        f.present->scripted->MouseMove(point);
+        f.present->scripted->TouchDown(5, point);
+        f.Step();
+        EXPECT_EQ(f.present->events->IsPointerOverGameObject(), over) << point.x << "," << point.y;
+        const int finger = f.present->input->GetTouch(0).fingerId;
+        EXPECT_EQ(f.present->events->IsPointerOverGameObject(finger), over) << "finger at " << point.x;
+        EXPECT_EQ(f.present->events->RaycastAll(*f.world, point).empty(), !over);
+        f.present->scripted->TouchUp(5, point);
+        f.Step();
+    }
+}
+
+TEST_F(UiTest, AnchoredRectanglesKeepTheirPlacesWhenTheWindowIsResized) {
+    auto* corner = f.Find("Canvas/Corner")->GetComponent<engine::RectTransform>();
+    auto* bar = f.Find("Canvas/Bar")->GetComponent<engine::RectTransform>();
+    struct Case {
+        engine::Vec2Int screen;
+        float scale;
+    };
+    // Scale = width ratio ^ 0.5 x height ratio ^ 0.5 against 540 x 960.
+    const Case cases[] = {{{540, 960}, 1}, {{1080, 1920}, 2}, {{1280, 720}, std::sqrt(1280.0f / 540 * 720.0f / 960)}};
+    for (const Case& c : cases) {
+        f.present->headlessScreen->SetResolution(c.screen.x, c.screen.y, false);
+        f.Step();
+        const engine::Rect r = corner->ScreenRect();
+        EXPECT_NEAR(r.x + r.width, c.screen.x - 10 * c.scale, 0.01f) << c.screen.x;
+        EXPECT_NEAR(r.y + r.height, c.screen.y - 20 * c.scale, 0.01f) << c.screen.x;
+        EXPECT_NEAR(r.width, 100 * c.scale, 0.01f);
+        const engine::Rect b = bar->ScreenRect();
+        EXPECT_NEAR(b.x, 20 * c.scale, 0.01f);
+        EXPECT_NEAR(b.x + b.width, c.screen.x - 20 * c.scale, 0.01f);
+        EXPECT_NEAR(b.y, 0, 0.01f);
+    }
+}
+
+TEST_F(UiTest, MovingAUiTransformMovesItsAnchoredPosition) {
+    auto* corner = f.Find("Canvas/Corner")->GetComponent<engine::RectTransform>();
+    corner->transform().localPosition.x -= 30;
+    f.Step();
+    EXPECT_EQ(corner->anchoredPosition, (engine::Vec2{-40, -20}));
+    EXPECT_NEAR(corner->ScreenRect().x + corner->ScreenRect().width, 500, 0.01f);
+}
+
+TEST_F(UiTest, PressingAWidgetSelectsItAndPressingElsewhereClearsTheSelection) {
+    Click({150, 150});
+    EXPECT_EQ(f.present->events->currentSelectedGameObject(), f.Find("Canvas/Back"));
+    EXPECT_TRUE(f.Find("Canvas/Back")->GetComponent<engine::Button>()->isSelected());
+    Click({500, 50});
+    EXPECT_EQ(f.present->events->currentSelectedGameObject(), nullptr);
+    EXPECT_FALSE(f.Find("Canvas/Back")->GetComponent<engine::Button>()->isSelected());
+}
+
+TEST_F(UiTest, WidgetsChangeTheirValuesAndNonInteractableOnesIgnoreThePointer) {
+    // Toggle, slider and dropdown laid over the Back button's area one after another.
+    engine::GameObject* canvas = f.Find("Canvas");
+    auto add = [&](const char* name, engine::Vec2 at) {
+        engine::GameObject* o = f.world->CreateObject(name, canvas);
+        auto* rt = o->AddComponent<engine::RectTransform>();
+        rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+        rt->anchoredPosition = at;
+        rt->sizeDelta = {200, 40};
+        o->AddComponent<engine::Image>();
+        return o;
+    };
+    auto* toggle = add("Toggle", {0, 600})->AddComponent<engine::Toggle>();
+    auto* slider = add("Slider", {0, 700})->AddComponent<engine::Slider>();
+    auto* dropdown = add("Dropdown", {0, 800})->AddComponent<engine::Dropdown>();
+    dropdown->options = {"small", "large", "huge"};
+    int toggled = 0, chosen = -1;
+    toggle->onValueChanged.Add([&](bool) { ++toggled; });
+    dropdown->onValueChanged.Add([&](int v) { chosen = v; });
+    f.Step();
+
+    Click({100, 620});
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(toggled, 1);
+    Click({150, 720});  // three quarters along the slider
+    EXPECT_NEAR(slider->value(), 0.75f, 1e-4f);
+    f.present->scripted->MouseDown({50, 720});
+    f.Step();
+    f.present->scripted->MouseMove({20, 720});  // dragging on
+    f.Step();
+    f.present->scripted->MouseUp({20, 720});
+    f.Step();
+    EXPECT_NEAR(slider->value(), 0.1f, 1e-4f);
+
+    Click({100, 820});
+    ASSERT_TRUE(dropdown->isExpanded());
+    // The list opens under the dropdown: 40 units an option, "large" from 760 down to 720.
+    Click({100, 740});
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(dropdown->isExpanded());
+
+    toggle->interactable = false;
+    Click({100, 620});
+    EXPECT_EQ(toggled, 1);
+    f.Find("Canvas/Front")->AddComponent<engine::CanvasGroup>()->interactable = false;
+    Click({350, 350});
+    EXPECT_EQ(frontClicks, 0);
+}
+
+}  // namespace
+}  // namespace engine_tests
