@@ -17,7 +17,9 @@ float EaseOutBack(float t) {
     const float c = 1.70158f, u = t - 1;
     return 1 + (c + 1) * u * u * u + c * u * u;
 }
-float EaseInOut(float t) { return t * t * (3 - 2 * t); }
+float EaseInOut(float t) {
+    return t * t * (3 - 2 * t);
+}
 }  // namespace
 
 void Animator::Read(FieldReader& r) {

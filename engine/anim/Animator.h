@@ -18,7 +18,7 @@ namespace engine {
 class Animator : public Component {
 public:
     AssetRef<AnimatorController> controller;
-    bool unscaledTime = false;   // tweens run in real time (menus while the game is paused)
+    bool unscaledTime = false;  // tweens run in real time (menus while the game is paused)
 
     void Read(FieldReader& r) override;
 

@@ -23,7 +23,8 @@ void AnimatorController::Validate(ContentProblems& problems) const {
     auto check = [&](const std::vector<Tween>& list, const char* field) {
         for (size_t i = 0; i < list.size(); ++i)
             if (list[i].name.empty())
-                Problem(problems, std::string(field) + "[" + std::to_string(i) + "].name", "needs the name that plays it");
+                Problem(problems, std::string(field) + "[" + std::to_string(i) + "].name",
+                        "needs the name that plays it");
     };
     check(triggers, "triggers");
     check(flags, "flags");

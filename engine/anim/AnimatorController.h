@@ -20,11 +20,11 @@ namespace engine {
 enum class TweenKind { Appear, Pulse, Shake, Slide };
 
 struct Tween {
-    std::string name;          // the trigger or flag that plays it (empty for `appear`)
+    std::string name;  // the trigger or flag that plays it (empty for `appear`)
     TweenKind kind = TweenKind::Pulse;
-    float duration = 0.25f;    // seconds
-    float amount = 0.1f;       // pulse: extra scale; shake: distance
-    Vec2 offset;               // slide target
+    float duration = 0.25f;  // seconds
+    float amount = 0.1f;     // pulse: extra scale; shake: distance
+    Vec2 offset;             // slide target
     bool loop = false;
     void Read(FieldReader& r);
 };
@@ -32,7 +32,7 @@ struct Tween {
 class AnimatorController : public DataAsset {
 public:
     bool hasAppear = false;
-    Tween appear;              // played when the object shows, unless the flag "SkipAppear" is set
+    Tween appear;  // played when the object shows, unless the flag "SkipAppear" is set
     std::vector<Tween> triggers;
     std::vector<Tween> flags;
 

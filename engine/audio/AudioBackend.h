@@ -19,15 +19,15 @@ public:
 
     virtual VoiceId CreateVoice() = 0;
     virtual void DestroyVoice(VoiceId voice) = 0;
-    virtual void SetClip(VoiceId voice, const AudioClip* clip) = 0;   // stops the voice
-    virtual void Play(VoiceId voice) = 0;                             // from its position (a finished voice from 0)
+    virtual void SetClip(VoiceId voice, const AudioClip* clip) = 0;  // stops the voice
+    virtual void Play(VoiceId voice) = 0;  // from its position (a finished voice from 0)
     virtual void Pause(VoiceId voice) = 0;
-    virtual void Stop(VoiceId voice) = 0;                             // and back to the start
+    virtual void Stop(VoiceId voice) = 0;  // and back to the start
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void SetPitch(VoiceId voice, float pitch) = 0;
     virtual void SetLoop(VoiceId voice, bool loop) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
-    virtual float GetTime(VoiceId voice) const = 0;                   // seconds into the clip
+    virtual float GetTime(VoiceId voice) const = 0;  // seconds into the clip
     virtual void SetTime(VoiceId voice, float seconds) = 0;
 
     virtual void PlayOneShot(const AudioClip& clip, float volume, float pitch) = 0;

@@ -11,10 +11,10 @@ namespace engine {
 
 class AudioClip : public DataAsset {
 public:
-    std::string file;                  // path under the content folder
-    std::filesystem::path path;        // resolved when read
-    float length = 0;                  // seconds
-    int frequency = 0;                 // samples per second of the file
+    std::string file;            // path under the content folder
+    std::filesystem::path path;  // resolved when read
+    float length = 0;            // seconds
+    int frequency = 0;           // samples per second of the file
     int channels = 0;
 
     const std::string& name() const { return id; }

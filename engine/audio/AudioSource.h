@@ -14,11 +14,11 @@ public:
     void Read(FieldReader& r) override;
 
     const AudioClip* clip() const { return clip_.Get(); }
-    void SetClip(AudioClip* clip);             // stops what played
+    void SetClip(AudioClip* clip);  // stops what played
     float volume() const { return volume_; }
-    void SetVolume(float volume);              // 0 .. 1
+    void SetVolume(float volume);  // 0 .. 1
     float pitch() const { return pitch_; }
-    void SetPitch(float pitch);                // 1 = normal speed
+    void SetPitch(float pitch);  // 1 = normal speed
     bool loop() const { return loop_; }
     void SetLoop(bool loop);
 
@@ -27,7 +27,7 @@ public:
     void UnPause() { Play(); }
     void Stop();
     bool isPlaying() const;
-    float time() const;                        // seconds into the clip
+    float time() const;  // seconds into the clip
     void SetTime(float seconds);
     // Plays a clip once at volume() x volumeScale, beside the source's own clip.
     void PlayOneShot(const AudioClip& clip, float volumeScale = 1);

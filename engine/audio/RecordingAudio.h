@@ -14,9 +14,9 @@ namespace engine {
 struct AudioRecord {
     enum class Kind { OneShot, Play, Pause, Stop, Clip, Volume, Pitch, Loop, Seek, SampleRate };
     Kind kind;
-    VoiceId voice = 0;         // 0 for one-shots and the output
-    std::string clip;          // the clip's name where one is involved
-    float value = 0;           // volume, pitch, position or rate
+    VoiceId voice = 0;  // 0 for one-shots and the output
+    std::string clip;   // the clip's name where one is involved
+    float value = 0;    // volume, pitch, position or rate
 };
 
 class RecordingAudio : public AudioBackend {

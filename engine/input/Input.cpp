@@ -15,7 +15,9 @@ Input::Finger* Input::FindFinger(std::int64_t device) {
 void Input::FingerDown(std::int64_t device, Vec2 p) {
     if (FindFinger(device)) FingerUp(device, p, true);
     int id = 0;  // the lowest id no finger holds
-    while (std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.touch.fingerId == id; })) ++id;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const Finger& f) { return f.touch.fingerId == id; }))
+        ++id;
     Finger f;
     f.device = device;
     f.touch = {id, p, {}, TouchPhase::Began, device == kMouseFinger};
@@ -76,11 +78,21 @@ void Input::Apply(const InputEvent& e) {
             mouseUp_[button] = true;
             if (mouseAsTouch && button == 0) FingerUp(kMouseFinger, e.position, false);
             break;
-        case T::Wheel: wheel_ += e.wheel; break;
-        case T::TouchDown: FingerDown(e.finger, e.position); break;
-        case T::TouchMove: FingerMove(e.finger, e.position); break;
-        case T::TouchUp: FingerUp(e.finger, e.position, false); break;
-        case T::TouchCancel: FingerUp(e.finger, e.position, true); break;
+        case T::Wheel:
+            wheel_ += e.wheel;
+            break;
+        case T::TouchDown:
+            FingerDown(e.finger, e.position);
+            break;
+        case T::TouchMove:
+            FingerMove(e.finger, e.position);
+            break;
+        case T::TouchUp:
+            FingerUp(e.finger, e.position, false);
+            break;
+        case T::TouchCancel:
+            FingerUp(e.finger, e.position, true);
+            break;
     }
 }
 
@@ -92,8 +104,10 @@ void Input::BeginFrame(World&) {
     for (Finger& f : fingers_) {
         f.frameStart = f.touch.position;
         f.touch.deltaPosition = {};
-        if (f.endNextFrame) f.touch.phase = f.device == -2 ? TouchPhase::Canceled : TouchPhase::Ended;
-        else f.touch.phase = TouchPhase::Stationary;
+        if (f.endNextFrame)
+            f.touch.phase = f.device == -2 ? TouchPhase::Canceled : TouchPhase::Ended;
+        else
+            f.touch.phase = TouchPhase::Stationary;
         f.endNextFrame = false;
     }
     keysDown_.reset();

@@ -19,9 +19,9 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     int fingerId = 0;
     Vec2 position;
-    Vec2 deltaPosition;          // movement since the last frame
+    Vec2 deltaPosition;  // movement since the last frame
     TouchPhase phase = TouchPhase::Began;
-    bool fromMouse = false;      // made by the left mouse button (mouseAsTouch)
+    bool fromMouse = false;  // made by the left mouse button (mouseAsTouch)
 };
 
 class Input : public EngineSystem {

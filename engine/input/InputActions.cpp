@@ -14,7 +14,9 @@ void InputActionMap::Action::Read(FieldReader& r) {
     r.Required("keys", keys);
 }
 
-void InputActionMap::Read(FieldReader& r) { r.Required("actions", actions); }
+void InputActionMap::Read(FieldReader& r) {
+    r.Required("actions", actions);
+}
 
 void InputActionMap::Validate(ContentProblems& problems) const {
     std::set<std::string> seen;
@@ -55,7 +57,8 @@ Event<>& InputActions::ButtonJustPressed(const std::string& name) {
 void InputActions::BeginFrame(World&) {
     std::vector<Event<>*> fire;
     for (auto& [name, s] : actions_) {
-        const bool down = std::any_of(s.keys.begin(), s.keys.end(), [&](Key k) { return input_.GetKeyDown(k); });
+        const bool down =
+            std::any_of(s.keys.begin(), s.keys.end(), [&](Key k) { return input_.GetKeyDown(k); });
         const bool held = std::any_of(s.keys.begin(), s.keys.end(), [&](Key k) { return input_.GetKey(k); });
         s.pressed = !s.held && (down || held);
         s.held = held;

@@ -11,13 +11,24 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Wheel, TouchDown, TouchMove, TouchUp, TouchCancel };
+    enum class Type {
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        Wheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel
+    };
     Type type = Type::MouseMove;
     Key key = Key::None;
-    int button = 0;              // 0 left, 1 right, 2 middle
-    Vec2 position;               // mouse and touch events
-    Vec2 wheel;                  // scroll steps, y up
-    std::int64_t finger = 0;     // the device's own finger id
+    int button = 0;           // 0 left, 1 right, 2 middle
+    Vec2 position;            // mouse and touch events
+    Vec2 wheel;               // scroll steps, y up
+    std::int64_t finger = 0;  // the device's own finger id
 };
 
 class InputBackend {
@@ -42,13 +53,19 @@ public:
     void MouseDown(Vec2 p, int button = 0) { Queue(Make(InputEvent::Type::MouseDown, Key::None, button, p)); }
     void MouseUp(Vec2 p, int button = 0) { Queue(Make(InputEvent::Type::MouseUp, Key::None, button, p)); }
     void Wheel(Vec2 steps) { Queue(Make(InputEvent::Type::Wheel, Key::None, 0, {}, steps)); }
-    void TouchDown(std::int64_t finger, Vec2 p) { Queue(Make(InputEvent::Type::TouchDown, Key::None, 0, p, {}, finger)); }
-    void TouchMove(std::int64_t finger, Vec2 p) { Queue(Make(InputEvent::Type::TouchMove, Key::None, 0, p, {}, finger)); }
-    void TouchUp(std::int64_t finger, Vec2 p) { Queue(Make(InputEvent::Type::TouchUp, Key::None, 0, p, {}, finger)); }
+    void TouchDown(std::int64_t finger, Vec2 p) {
+        Queue(Make(InputEvent::Type::TouchDown, Key::None, 0, p, {}, finger));
+    }
+    void TouchMove(std::int64_t finger, Vec2 p) {
+        Queue(Make(InputEvent::Type::TouchMove, Key::None, 0, p, {}, finger));
+    }
+    void TouchUp(std::int64_t finger, Vec2 p) {
+        Queue(Make(InputEvent::Type::TouchUp, Key::None, 0, p, {}, finger));
+    }
 
 private:
-    static InputEvent Make(InputEvent::Type type, Key key, int button = 0, Vec2 position = {}, Vec2 wheel = {},
-                           std::int64_t finger = 0) {
+    static InputEvent Make(InputEvent::Type type, Key key, int button = 0, Vec2 position = {},
+                           Vec2 wheel = {}, std::int64_t finger = 0) {
         InputEvent e;
         e.type = type;
         e.key = key;

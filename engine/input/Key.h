@@ -8,14 +8,17 @@
 
 namespace engine {
 
-#define ENGINE_KEYS(KEY)                                                                                      \
-    KEY(A) KEY(B) KEY(C) KEY(D) KEY(E) KEY(F) KEY(G) KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M) KEY(N) KEY(O) KEY(P) KEY(Q) KEY(R) KEY(S) KEY(T) KEY(U)  \
-    KEY(V) KEY(W) KEY(X) KEY(Y) KEY(Z) KEY(Alpha0) KEY(Alpha1) KEY(Alpha2) KEY(Alpha3) KEY(Alpha4) KEY(Alpha5) KEY(Alpha6) KEY(Alpha7) \
-    KEY(Alpha8) KEY(Alpha9) KEY(F1) KEY(F2) KEY(F3) KEY(F4) KEY(F5) KEY(F6) KEY(F7) KEY(F8) KEY(F9) KEY(F10) KEY(F11) KEY(F12)           \
-    KEY(Escape) KEY(Return) KEY(KeypadEnter) KEY(Space) KEY(Tab) KEY(Backspace) KEY(Delete) KEY(Insert) KEY(Home) KEY(End)        \
-    KEY(PageUp) KEY(PageDown) KEY(LeftArrow) KEY(RightArrow) KEY(UpArrow) KEY(DownArrow) KEY(LeftShift) KEY(RightShift)        \
-    KEY(LeftControl) KEY(RightControl) KEY(LeftAlt) KEY(RightAlt) KEY(Minus) KEY(Equals) KEY(Comma) KEY(Period) KEY(Slash)      \
-    KEY(Print)
+#define ENGINE_KEYS(KEY)                                                                                     \
+    KEY(A)                                                                                                   \
+    KEY(B) KEY(C) KEY(D) KEY(E) KEY(F) KEY(G) KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M) KEY(N) KEY(O) KEY(P) \
+        KEY(Q) KEY(R) KEY(S) KEY(T) KEY(U) KEY(V) KEY(W) KEY(X) KEY(Y) KEY(Z) KEY(Alpha0) KEY(Alpha1)        \
+            KEY(Alpha2) KEY(Alpha3) KEY(Alpha4) KEY(Alpha5) KEY(Alpha6) KEY(Alpha7) KEY(Alpha8) KEY(Alpha9)  \
+                KEY(F1) KEY(F2) KEY(F3) KEY(F4) KEY(F5) KEY(F6) KEY(F7) KEY(F8) KEY(F9) KEY(F10) KEY(F11)    \
+                    KEY(F12) KEY(Escape) KEY(Return) KEY(KeypadEnter) KEY(Space) KEY(Tab) KEY(Backspace)     \
+                        KEY(Delete) KEY(Insert) KEY(Home) KEY(End) KEY(PageUp) KEY(PageDown) KEY(LeftArrow)  \
+                            KEY(RightArrow) KEY(UpArrow) KEY(DownArrow) KEY(LeftShift) KEY(RightShift)       \
+                                KEY(LeftControl) KEY(RightControl) KEY(LeftAlt) KEY(RightAlt) KEY(Minus)     \
+                                    KEY(Equals) KEY(Comma) KEY(Period) KEY(Slash) KEY(Print)
 
 enum class Key {
     None,
@@ -27,14 +30,15 @@ enum class Key {
 
 template <>
 struct EnumNames<Key> {
-    static constexpr std::pair<std::string_view, Key> values[] = {
-        {"None", Key::None},
+    static constexpr std::pair<std::string_view, Key> values[] = {{"None", Key::None},
 #define ENGINE_KEY_NAME(k) {#k, Key::k},
-        ENGINE_KEYS(ENGINE_KEY_NAME)
+                                                                  ENGINE_KEYS(ENGINE_KEY_NAME)
 #undef ENGINE_KEY_NAME
     };
 };
 
-inline std::string_view KeyName(Key key) { return EnumName(key); }
+inline std::string_view KeyName(Key key) {
+    return EnumName(key);
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ constexpr size_t kOneShotSources = 24;
 
 std::vector<ALCint> Attributes(int sampleRate, bool loopback) {
     std::vector<ALCint> a{ALC_FREQUENCY, sampleRate};
-    if (loopback) a.insert(a.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    if (loopback)
+        a.insert(a.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     a.push_back(0);
     return a;
 }
@@ -34,7 +35,8 @@ std::shared_ptr<OpenAlAudio> OpenAlAudio::OpenDevice(int sampleRate) {
 
 std::shared_ptr<OpenAlAudio> OpenAlAudio::OpenLoopback(int sampleRate) {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     ALCdevice* device = open ? open(nullptr) : nullptr;
     if (!device) return nullptr;
     std::shared_ptr<OpenAlAudio> audio(new OpenAlAudio());
@@ -73,9 +75,10 @@ int OpenAlAudio::sampleRate() const {
 
 void OpenAlAudio::SetSampleRate(int hertz) {
     if (hertz == sampleRate()) return;
-    auto reset = alcIsExtensionPresent(device_, "ALC_SOFT_HRTF")
-                     ? reinterpret_cast<LPALCRESETDEVICESOFT>(alcGetProcAddress(device_, "alcResetDeviceSOFT"))
-                     : nullptr;
+    auto reset =
+        alcIsExtensionPresent(device_, "ALC_SOFT_HRTF")
+            ? reinterpret_cast<LPALCRESETDEVICESOFT>(alcGetProcAddress(device_, "alcResetDeviceSOFT"))
+            : nullptr;
     const std::vector<ALCint> attributes = Attributes(hertz, loopback_);
     if (!reset || !reset(device_, attributes.data()))
         Log::Warning("The audio output keeps " + std::to_string(sampleRate()) + " Hz: it cannot be reset");
@@ -197,7 +200,8 @@ void OpenAlAudio::PlayOneShot(const AudioClip& clip, float volume, float pitch) 
 std::vector<float> OpenAlAudio::Render(int frames) {
     std::vector<float> out(static_cast<size_t>(frames) * 2, 0.0f);
     if (!loopback_ || frames <= 0) return out;
-    auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
+    auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
     if (render) render(device_, out.data(), frames);
     return out;
 }

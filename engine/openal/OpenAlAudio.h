@@ -51,9 +51,9 @@ private:
     ALCdevice_struct* device_ = nullptr;
     ALCcontext_struct* context_ = nullptr;
     bool loopback_ = false;
-    std::map<std::string, unsigned> buffers_;     // clip file -> buffer
-    std::map<VoiceId, unsigned> voices_;          // voice -> source
-    std::vector<unsigned> oneShots_;              // sources for one-shots
+    std::map<std::string, unsigned> buffers_;  // clip file -> buffer
+    std::map<VoiceId, unsigned> voices_;       // voice -> source
+    std::vector<unsigned> oneShots_;           // sources for one-shots
     VoiceId next_ = 1;
 };
 

@@ -35,7 +35,8 @@ HeadlessPresentation::HeadlessPresentation(World& world, std::shared_ptr<RenderB
       scripted(std::make_shared<ScriptedInput>()),
       recordedAudio(std::make_shared<RecordingAudio>()),
       renderer(r ? std::move(r) : std::make_shared<RecordingRenderer>()) {
-    static_cast<Presentation&>(*this) = InstallPresentation(world, {headlessScreen, renderer, scripted, recordedAudio});
+    static_cast<Presentation&>(*this) =
+        InstallPresentation(world, {headlessScreen, renderer, scripted, recordedAudio});
 }
 
 }  // namespace engine

@@ -7,9 +7,9 @@
 
 #include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudio.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActions.h"

@@ -71,8 +71,12 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 v) const {
     return {p.x + v.x * p.width, p.y + v.y * p.height, v.z};
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 w) const { return ScreenToViewportPoint(WorldToScreenPoint(w)); }
-Vec3 Camera::ViewportToWorldPoint(Vec3 v) const { return ScreenToWorldPoint(ViewportToScreenPoint(v)); }
+Vec3 Camera::WorldToViewportPoint(Vec3 w) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(w));
+}
+Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(v));
+}
 
 Rect Camera::WorldBounds() const {
     const Vec3 c = transform().position();

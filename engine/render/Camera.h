@@ -10,19 +10,19 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    float orthographicSize = 5;              // half the view's height, in world units
+    float orthographicSize = 5;  // half the view's height, in world units
     Color backgroundColor{0.08f, 0.08f, 0.11f, 1};
-    Rect viewport{0, 0, 1, 1};               // normalised part of the screen the camera draws into
-    int depth = 0;                           // cameras draw in ascending depth
-    bool isMain = true;                      // a candidate for Main()
+    Rect viewport{0, 0, 1, 1};  // normalised part of the screen the camera draws into
+    int depth = 0;              // cameras draw in ascending depth
+    bool isMain = true;         // a candidate for Main()
 
     void Read(FieldReader& r) override;
 
     // The first active, enabled camera marked main (else the first active camera), or null.
     static Camera* Main(const World& world);
 
-    Rect pixelRect() const;                  // the viewport in screen pixels
-    float pixelsPerUnit() const;             // screen pixels per world unit
+    Rect pixelRect() const;       // the viewport in screen pixels
+    float pixelsPerUnit() const;  // screen pixels per world unit
     float aspect() const;
 
     Vec3 WorldToScreenPoint(Vec3 world) const;

@@ -24,7 +24,8 @@ Vec3 Grid::GetCellCenterWorld(Vec2Int cell) const {
 
 Vec2Int Grid::WorldToCell(Vec3 world) const {
     const Vec3 local = transform().InverseTransformPoint(world);
-    return {static_cast<int>(std::floor(local.x / cellSize.x)), static_cast<int>(std::floor(local.y / cellSize.y))};
+    return {static_cast<int>(std::floor(local.x / cellSize.x)),
+            static_cast<int>(std::floor(local.y / cellSize.y))};
 }
 
 ENGINE_COMPONENT(Grid);

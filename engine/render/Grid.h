@@ -13,9 +13,9 @@ public:
 
     void Read(FieldReader& r) override;
 
-    Vec3 CellToWorld(Vec2Int cell) const;          // the cell's corner
-    Vec3 GetCellCenterWorld(Vec2Int cell) const;   // the cell's centre
-    Vec2Int WorldToCell(Vec3 world) const;         // the cell that holds a world point
+    Vec3 CellToWorld(Vec2Int cell) const;         // the cell's corner
+    Vec3 GetCellCenterWorld(Vec2Int cell) const;  // the cell's centre
+    Vec2Int WorldToCell(Vec3 world) const;        // the cell that holds a world point
 };
 
 }  // namespace engine

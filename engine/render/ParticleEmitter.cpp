@@ -40,7 +40,9 @@ void ParticleEmitter::Play() {
     Emit(burst);
 }
 
-void ParticleEmitter::Stop() { playing_ = false; }
+void ParticleEmitter::Stop() {
+    playing_ = false;
+}
 
 void ParticleEmitter::Emit(int count) {
     Random& random = Random::Global();

@@ -17,9 +17,9 @@ namespace engine {
 class ParticleEmitter : public WorldRenderer {
 public:
     AssetRef<Sprite> sprite;
-    int burst = 0;                           // particles emitted at once when it plays
-    float rate = 0;                          // particles per second while it plays
-    float duration = 1;                      // seconds of emission at `rate`; <= 0 emits until stopped
+    int burst = 0;       // particles emitted at once when it plays
+    float rate = 0;      // particles per second while it plays
+    float duration = 1;  // seconds of emission at `rate`; <= 0 emits until stopped
     bool playOnStart = true;
     std::array<float, 2> lifetime{0.5f, 1};  // seconds, min and max
     std::array<float, 2> speed{1, 2};        // world units per second, min and max
@@ -28,13 +28,13 @@ public:
     Vec2 gravity{0, 0};                      // world units per second squared
     float startSize = 1, endSize = 1;        // multiples of the sprite's size
     Color startColor, endColor;
-    Color color;                             // tints everything (e.g. a room's colour)
+    Color color;  // tints everything (e.g. a room's colour)
 
     void Read(FieldReader& r) override;
     void CollectQuads(std::vector<WorldQuad>& out) const override;
 
     void Play();
-    void Stop();                             // no more emission; living particles finish
+    void Stop();  // no more emission; living particles finish
     void Emit(int count);
     void Clear() { particles_.clear(); }
     bool isPlaying() const { return playing_; }

@@ -35,7 +35,8 @@ void RecordingRenderer::DrawText(const TextDraw& d) {
     RecordedDraw r;
     r.kind = RecordedDraw::Kind::Text;
     r.text = d.text;
-    r.rect = {d.baseline.x, d.baseline.y, MeasureText(d.face, d.pixelSize, d.text), static_cast<float>(d.pixelSize)};
+    r.rect = {d.baseline.x, d.baseline.y, MeasureText(d.face, d.pixelSize, d.text),
+              static_cast<float>(d.pixelSize)};
     r.color = d.color;
     current_.push_back(std::move(r));
 }
@@ -46,7 +47,8 @@ void RecordingRenderer::EndFrame() {
     lastClear_ = clear_;
     ++frames_;
     if (!pendingScreenshot_.empty()) {
-        Log::Warning("No screenshot: the recording renderer keeps no pixels (" + pendingScreenshot_.string() + ")");
+        Log::Warning("No screenshot: the recording renderer keeps no pixels (" + pendingScreenshot_.string() +
+                     ")");
         pendingScreenshot_.clear();
     }
 }

@@ -11,9 +11,9 @@ namespace engine {
 
 struct RecordedDraw {
     enum class Kind { Sprite, Rect, Text } kind = Kind::Sprite;
-    std::string sprite;     // the sprite's id (Sprite)
-    std::string text;       // (Text)
-    Rect rect;              // screen pixels (Sprite, Rect); Text: baseline start in x, y
+    std::string sprite;  // the sprite's id (Sprite)
+    std::string text;    // (Text)
+    Rect rect;           // screen pixels (Sprite, Rect); Text: baseline start in x, y
     Color color;
     float rotation = 0;
     BlendMode blend = BlendMode::Alpha;

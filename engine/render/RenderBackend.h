@@ -17,9 +17,9 @@ enum class BlendMode { Alpha, Additive };
 
 struct SpriteDraw {
     const Sprite* sprite = nullptr;
-    Rect rect;                  // where the sprite's rectangle lands before rotation
-    Vec2 pivot;                 // the rotation centre, in pixels from rect's bottom-left corner
-    float rotation = 0;         // degrees, counter-clockwise
+    Rect rect;           // where the sprite's rectangle lands before rotation
+    Vec2 pivot;          // the rotation centre, in pixels from rect's bottom-left corner
+    float rotation = 0;  // degrees, counter-clockwise
     bool flipX = false, flipY = false;
     Color tint;
     BlendMode blend = BlendMode::Alpha;
@@ -28,15 +28,15 @@ struct SpriteDraw {
 struct TextDraw {
     FontFace face;
     int pixelSize = 16;
-    std::string text;           // UTF-8, one line, no tags
-    Vec2 baseline;              // the left end of the baseline
+    std::string text;  // UTF-8, one line, no tags
+    Vec2 baseline;     // the left end of the baseline
     Color color;
 };
 
 struct LineMetrics {
-    float ascent = 0;           // above the baseline
-    float descent = 0;          // below the baseline (positive)
-    float lineHeight = 0;       // from one baseline to the next
+    float ascent = 0;      // above the baseline
+    float descent = 0;     // below the baseline (positive)
+    float lineHeight = 0;  // from one baseline to the next
 };
 
 class RenderBackend {

@@ -41,8 +41,10 @@ void RenderSystem::Render(World& world) {
             if (c->enabled()) cameras.push_back(c);
         return true;
     });
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    backend_->BeginFrame(ScreenSize(world), cameras.empty() ? Color::Black() : cameras.front()->backgroundColor);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    backend_->BeginFrame(ScreenSize(world),
+                         cameras.empty() ? Color::Black() : cameras.front()->backgroundColor);
     for (const Camera* camera : cameras) DrawWorld(world, *camera);
     DrawUi(world);
     backend_->EndFrame();

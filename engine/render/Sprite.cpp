@@ -15,7 +15,8 @@ bool ReadPngSize(const std::filesystem::path& file, Vec2Int& size) {
     for (int i = 0; i < 8; ++i)
         if (header[i] != kSignature[i]) return false;
     auto be32 = [&](int at) {
-        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                                header[at + 3]);
     };
     size = {be32(16), be32(20)};
     return size.x > 0 && size.y > 0;
@@ -36,10 +37,10 @@ void Sprite::Read(FieldReader& r) {
     }
     if (!hasRect) {
         rect = {0, 0, imageSize.x, imageSize.y};
-    } else if (rect[2] <= 0 || rect[3] <= 0 || rect[0] < 0 || rect[1] < 0 || rect[0] + rect[2] > imageSize.x ||
-               rect[1] + rect[3] > imageSize.y) {
-        r.Error("rect", "lies outside the " + std::to_string(imageSize.x) + "x" + std::to_string(imageSize.y) +
-                            " image \"" + image + "\"");
+    } else if (rect[2] <= 0 || rect[3] <= 0 || rect[0] < 0 || rect[1] < 0 ||
+               rect[0] + rect[2] > imageSize.x || rect[1] + rect[3] > imageSize.y) {
+        r.Error("rect", "lies outside the " + std::to_string(imageSize.x) + "x" +
+                            std::to_string(imageSize.y) + " image \"" + image + "\"");
     }
 }
 

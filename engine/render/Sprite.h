@@ -1,5 +1,5 @@
-// Sprite: a rectangle of a PNG image under content/, with its pivot and its pixels per world unit. Sprites are
-// data assets, so components name them by id and bad references are reported when content loads:
+// Sprite: a rectangle of a PNG image under content/, with its pivot and its pixels per world unit. Sprites
+// are data assets, so components name them by id and bad references are reported when content loads:
 //   {"type": "Sprite", "id": "sprites/ui/Heart", "image": "sprites/ui.png", "rect": [0, 0, 16, 16]}
 #pragma once
 
@@ -14,12 +14,13 @@ namespace engine {
 
 class Sprite : public DataAsset {
 public:
-    std::string image;                 // path under the content folder, e.g. "sprites/tiles.png"
-    std::array<int, 4> rect{};         // x, y, width, height in image pixels from the top-left; whole image if absent
-    Vec2 pivot{0.5f, 0.5f};            // normalised, from the rectangle's bottom-left corner
-    float pixelsPerUnit = 32;          // image pixels per world unit
-    std::filesystem::path imagePath;   // the image file, resolved when read
-    Vec2Int imageSize;                 // the whole image, in pixels
+    std::string image;  // path under the content folder, e.g. "sprites/tiles.png"
+    std::array<int, 4>
+        rect{};                // x, y, width, height in image pixels from the top-left; whole image if absent
+    Vec2 pivot{0.5f, 0.5f};    // normalised, from the rectangle's bottom-left corner
+    float pixelsPerUnit = 32;  // image pixels per world unit
+    std::filesystem::path imagePath;  // the image file, resolved when read
+    Vec2Int imageSize;                // the whole image, in pixels
 
     int width() const { return rect[2]; }
     int height() const { return rect[3]; }

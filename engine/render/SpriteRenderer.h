@@ -10,8 +10,8 @@ namespace engine {
 
 class SpriteRenderer : public WorldRenderer {
 public:
-    AssetRef<Sprite> sprite;   // nothing is drawn without one
-    Color color;               // multiplies the sprite's pixels
+    AssetRef<Sprite> sprite;  // nothing is drawn without one
+    Color color;              // multiplies the sprite's pixels
     bool flipX = false, flipY = false;
 
     void Read(FieldReader& r) override;

@@ -61,7 +61,9 @@ std::vector<Vec2Int> Tilemap::Cells() const {
     return out;
 }
 
-Grid* Tilemap::grid() const { return GetComponentInParent<Grid>(); }
+Grid* Tilemap::grid() const {
+    return GetComponentInParent<Grid>();
+}
 
 Vec2Int Tilemap::WorldToCell(Vec3 world) const {
     const Grid* g = grid();
@@ -78,15 +80,18 @@ void Tilemap::CollectQuads(std::vector<WorldQuad>& out) const {
     if (!g || color.a <= 0) return;
     const Vec3 scale = transform().lossyScale();
     const float rotation = transform().rotation();
-    // Cells in a fixed order (row by row from the bottom) so that overlapping tiles always stack the same way.
+    // Cells in a fixed order (row by row from the bottom) so that overlapping tiles always stack the same
+    // way.
     std::vector<Vec2Int> cells = Cells();
-    std::sort(cells.begin(), cells.end(), [](Vec2Int a, Vec2Int b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    std::sort(cells.begin(), cells.end(),
+              [](Vec2Int a, Vec2Int b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     for (Vec2Int cell : cells) {
         const Entry& e = cells_.at(cell);
         if (!e.tile->sprite) continue;
         const Sprite* s = e.tile->sprite.Get();
         const Vec2 size{s->worldSize().x * scale.x, s->worldSize().y * scale.y};
-        out.push_back(MakeQuad(s, g->GetCellCenterWorld(cell), size, rotation, color * e.tile->color * e.color));
+        out.push_back(
+            MakeQuad(s, g->GetCellCenterWorld(cell), size, rotation, color * e.tile->color * e.color));
     }
 }
 

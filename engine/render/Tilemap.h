@@ -1,5 +1,5 @@
-// Tile and Tilemap: a layer of tiles set per cell of the Grid on the tilemap's object or a parent. A tile is a
-// data asset (a sprite and a colour); each cell may carry its own colour on top.
+// Tile and Tilemap: a layer of tiles set per cell of the Grid on the tilemap's object or a parent. A tile is
+// a data asset (a sprite and a colour); each cell may carry its own colour on top.
 //   {"type": "Tile", "id": "tiles/Floor", "sprite": "sprites/tiles/Floor"}
 //   {"type": "Tilemap", "sortingOrder": -1, "tiles": [{"cell": [0, 0], "tile": "tiles/Floor"}]}
 #pragma once
@@ -24,7 +24,7 @@ public:
 
 class Tilemap : public WorldRenderer {
 public:
-    Color color;   // tints every tile
+    Color color;  // tints every tile
 
     void Read(FieldReader& r) override;
     void CollectQuads(std::vector<WorldQuad>& out) const override;
@@ -37,7 +37,7 @@ public:
     Color GetColor(Vec2Int cell) const;
     void ClearAllTiles() { cells_.clear(); }
     size_t tileCount() const { return cells_.size(); }
-    std::vector<Vec2Int> Cells() const;   // every cell with a tile, in no set order
+    std::vector<Vec2Int> Cells() const;  // every cell with a tile, in no set order
 
     // The grid the tiles lie on (own object first, then the parents), or null.
     Grid* grid() const;
@@ -49,7 +49,7 @@ private:
         const Tile* tile = nullptr;
         Color color;
     };
-    struct TileEntry {   // as read from content
+    struct TileEntry {  // as read from content
         Vec2Int cell;
         AssetRef<Tile> tile;
         void Read(FieldReader& r);

@@ -10,7 +10,8 @@ void WorldRenderer::ReadSorting(FieldReader& r) {
     r.Field("sortingOrder", sortingOrder);
 }
 
-WorldQuad WorldRenderer::MakeQuad(const Sprite* sprite, Vec3 position, Vec2 size, float rotation, Color tint) const {
+WorldQuad WorldRenderer::MakeQuad(const Sprite* sprite, Vec3 position, Vec2 size, float rotation,
+                                  Color tint) const {
     return WorldQuad{sprite, position, size, rotation, tint, sortingLayer, sortingOrder, 0};
 }
 

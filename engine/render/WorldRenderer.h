@@ -16,12 +16,12 @@ class Sprite;
 struct WorldQuad {
     const Sprite* sprite = nullptr;
     Vec3 position;
-    Vec2 size;                 // world units
-    float rotation = 0;        // degrees, counter-clockwise
+    Vec2 size;           // world units
+    float rotation = 0;  // degrees, counter-clockwise
     Color tint;
     int sortingLayer = 0;
     int sortingOrder = 0;
-    size_t sequence = 0;       // set by the render system: scene order, then emission order
+    size_t sequence = 0;  // set by the render system: scene order, then emission order
 };
 
 class WorldRenderer : public Component {

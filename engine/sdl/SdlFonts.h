@@ -31,9 +31,9 @@ public:
 private:
     std::string FileFor(const FontFace& face);
 
-    std::map<std::string, std::string> files_;                      // face key -> file
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;        // (file, size) -> font
-    std::map<std::pair<TTF_Font*, std::string>, float> advances_;   // measured strings
+    std::map<std::string, std::string> files_;                     // face key -> file
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;       // (file, size) -> font
+    std::map<std::pair<TTF_Font*, std::string>, float> advances_;  // measured strings
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     static Key KeyFromSdl(int keycode);
 
 private:
-    Vec2 FromWindow(float x, float y) const;   // window points -> engine pixels
+    Vec2 FromWindow(float x, float y) const;  // window points -> engine pixels
     Vec2 FromNormalized(float x, float y) const;
 
     SDL_Window* window_;

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-SdlOffscreenRenderer::SdlOffscreenRenderer(Vec2Int size) { Create(size); }
+SdlOffscreenRenderer::SdlOffscreenRenderer(Vec2Int size) {
+    Create(size);
+}
 
-SdlOffscreenRenderer::~SdlOffscreenRenderer() { Destroy(); }
+SdlOffscreenRenderer::~SdlOffscreenRenderer() {
+    Destroy();
+}
 
 void SdlOffscreenRenderer::Create(Vec2Int size) {
     size_ = {std::max(1, size.x), std::max(1, size.y)};
@@ -43,6 +47,8 @@ Color SdlOffscreenRenderer::Pixel(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-bool SdlOffscreenRenderer::SavePng(const std::filesystem::path& file) const { return SaveSurfacePng(surface_, file); }
+bool SdlOffscreenRenderer::SavePng(const std::filesystem::path& file) const {
+    return SaveSurfacePng(surface_, file);
+}
 
 }  // namespace engine

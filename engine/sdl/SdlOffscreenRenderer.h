@@ -1,5 +1,5 @@
-// SdlOffscreenRenderer: SDL's software renderer drawing into a surface in memory. Needs no display and no video
-// subsystem: tests read its pixels, and screenshots work anywhere.
+// SdlOffscreenRenderer: SDL's software renderer drawing into a surface in memory. Needs no display and no
+// video subsystem: tests read its pixels, and screenshots work anywhere.
 #pragma once
 
 #include "engine/sdl/SdlRenderer.h"

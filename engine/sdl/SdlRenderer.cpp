@@ -13,7 +13,9 @@
 namespace engine {
 
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp(v, 0, 1) * 255.0f));
+}
 
 // Unused text textures are dropped after this many frames.
 constexpr long kTextTextureFrames = 120;
@@ -32,7 +34,9 @@ bool SaveSurfacePng(SDL_Surface* surface, const std::filesystem::path& file) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-SdlRenderer::~SdlRenderer() { DropTextures(); }
+SdlRenderer::~SdlRenderer() {
+    DropTextures();
+}
 
 void SdlRenderer::DropTextures() {
     for (auto& [file, t] : textures_)
@@ -46,8 +50,10 @@ SDL_Texture* SdlRenderer::TextureFor(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
     SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
-    if (!t) Log::Error("Cannot load the image " + file + ": " + IMG_GetError());
-    else SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    if (!t)
+        Log::Error("Cannot load the image " + file + ": " + IMG_GetError());
+    else
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     textures_[file] = t;
     return t;
 }
@@ -90,7 +96,8 @@ void SdlRenderer::DrawText(const TextDraw& d) {
     if (d.text.empty()) return;
     TTF_Font* font = fonts_.Get(d.face, d.pixelSize);
     if (!font) return;
-    const std::string key = d.face.Describe() + "|" + d.face.file.string() + "|" + std::to_string(d.pixelSize) + "|" + d.text;
+    const std::string key =
+        d.face.Describe() + "|" + d.face.file.string() + "|" + std::to_string(d.pixelSize) + "|" + d.text;
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, d.text.c_str(), SDL_Color{255, 255, 255, 255});
@@ -142,12 +149,16 @@ void SdlRenderer::EndFrame() {
     }
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer_);
+}
 
 float SdlRenderer::MeasureText(const FontFace& face, int pixelSize, std::string_view utf8) {
     return fonts_.Measure(face, pixelSize, utf8);
 }
 
-LineMetrics SdlRenderer::Metrics(const FontFace& face, int pixelSize) { return fonts_.Metrics(face, pixelSize); }
+LineMetrics SdlRenderer::Metrics(const FontFace& face, int pixelSize) {
+    return fonts_.Metrics(face, pixelSize);
+}
 
 }  // namespace engine

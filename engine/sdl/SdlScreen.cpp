@@ -11,7 +11,9 @@ Vec2Int SdlScreen::size() const {
     return {w, h};
 }
 
-bool SdlScreen::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool SdlScreen::fullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void SdlScreen::SetResolution(int width, int height, bool full) {
     if (full) {

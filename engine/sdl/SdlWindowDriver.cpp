@@ -60,14 +60,21 @@ void SdlWindowDriver::Run(World& world, long maxFrames) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: world.Quit(); break;
-                case SDL_APP_WILLENTERBACKGROUND: world.applicationPause.Invoke(true); break;
-                case SDL_APP_DIDENTERFOREGROUND: world.applicationPause.Invoke(false); break;
+                case SDL_QUIT:
+                    world.Quit();
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    world.applicationPause.Invoke(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    world.applicationPause.Invoke(false);
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.applicationFocus.Invoke(true);
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.applicationFocus.Invoke(false);
                     break;
-                default: break;
+                default:
+                    break;
             }
             for (auto& h : handlers_) h(e);
         }
@@ -80,7 +87,8 @@ void SdlWindowDriver::Run(World& world, long maxFrames) {
         if (world.quitRequested()) break;
 
         // Sleep off what is left of the frame; vsync, when present, does the rest.
-        const double used = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+        const double used =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
         if (used < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - used) * 1000.0));
     }
 }

@@ -41,7 +41,9 @@ public:
     PresentationBackends Backends();
 
     // Backends that need the raw events (input) or the window (rendering) hook in here.
-    void AddEventHandler(std::function<void(const SDL_Event&)> handler) { handlers_.push_back(std::move(handler)); }
+    void AddEventHandler(std::function<void(const SDL_Event&)> handler) {
+        handlers_.push_back(std::move(handler));
+    }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 

@@ -19,7 +19,8 @@ void Font::Read(FieldReader& r) {
         const Content* content = r.context().content;
         face.file = content ? content->root() / file : std::filesystem::path(file);
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(face.file, ec)) r.Error("file", "no font file at \"" + file + "\"");
+        if (!std::filesystem::is_regular_file(face.file, ec))
+            r.Error("file", "no font file at \"" + file + "\"");
     }
 }
 

@@ -13,12 +13,12 @@ namespace engine {
 
 struct FontFace {
     std::string family = "DejaVu Sans";
-    std::string style;               // e.g. "Bold"; empty for the regular style
-    std::string lang;                // a language the face must cover (fontconfig's "lang"), or empty
-    std::filesystem::path file;      // a font file under content/, used instead of a lookup when set
+    std::string style;           // e.g. "Bold"; empty for the regular style
+    std::string lang;            // a language the face must cover (fontconfig's "lang"), or empty
+    std::filesystem::path file;  // a font file under content/, used instead of a lookup when set
 
     bool operator==(const FontFace&) const = default;
-    std::string Describe() const;    // "DejaVu Sans Bold", or the file name
+    std::string Describe() const;  // "DejaVu Sans Bold", or the file name
 };
 
 class Font : public DataAsset {
@@ -27,7 +27,8 @@ public:
     void Read(FieldReader& r) override;
 };
 
-// The face a text uses: its font's, else the "fonts/Default" asset's when the content has one, else DejaVu Sans.
+// The face a text uses: its font's, else the "fonts/Default" asset's when the content has one, else DejaVu
+// Sans.
 const FontFace& FaceOf(const Font* font, const AssetDatabase* assets);
 
 }  // namespace engine

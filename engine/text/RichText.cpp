@@ -20,9 +20,9 @@ size_t SequenceLength(unsigned char lead) {
 
 bool NamedColor(std::string_view name, Color& out) {
     static const std::pair<std::string_view, Color> kNames[] = {
-        {"white", Color::White()},          {"black", Color::Black()},           {"red", Color::Red()},
-        {"green", Color::Green()},          {"blue", {0, 0, 1, 1}},              {"yellow", {1, 0.92f, 0.016f, 1}},
-        {"orange", {1, 0.5f, 0, 1}},        {"grey", {0.5f, 0.5f, 0.5f, 1}},     {"purple", {0.63f, 0.13f, 0.94f, 1}},
+        {"white", Color::White()},   {"black", Color::Black()},       {"red", Color::Red()},
+        {"green", Color::Green()},   {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"orange", {1, 0.5f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"purple", {0.63f, 0.13f, 0.94f, 1}},
     };
     for (auto& [n, c] : kNames)
         if (n == name) {
@@ -86,6 +86,8 @@ std::string RichText::PlainPrefix(int count) const {
     return s;
 }
 
-int VisibleCharacterCount(std::string_view text) { return ParseRichText(text).visibleCount(); }
+int VisibleCharacterCount(std::string_view text) {
+    return ParseRichText(text).visibleCount();
+}
 
 }  // namespace engine

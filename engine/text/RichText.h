@@ -1,9 +1,9 @@
 // Rich text: a string with inline tags, parsed into the characters and sprites a reader sees.
 //   "<color=#ff0000>15</color> <sprite=0>"  ->  '1' '5' (red), ' ', sprite 0
-// Tags: <color=#rrggbb>, <color=#rrggbbaa> or <color=name> ... </color> (they nest), and <sprite=N> (entry N of
-// the text's sprite set). Anything else between '<' and '>' is shown as it is.
-// Every character outside a tag counts as visible (spaces and line breaks too), and so does each sprite; a
-// text revealed to N visible characters shows the first N of them.
+// Tags: <color=#rrggbb>, <color=#rrggbbaa> or <color=name> ... </color> (they nest), and <sprite=N> (entry N
+// of the text's sprite set). Anything else between '<' and '>' is shown as it is. Every character outside a
+// tag counts as visible (spaces and line breaks too), and so does each sprite; a text revealed to N visible
+// characters shows the first N of them.
 #pragma once
 
 #include <string>
@@ -15,9 +15,9 @@
 namespace engine {
 
 struct TextElement {
-    std::string utf8;          // one character (a whole code point); empty for a sprite
-    int sprite = -1;           // sprite index, or -1 for a character
-    bool hasColor = false;     // a colour tag is in force
+    std::string utf8;       // one character (a whole code point); empty for a sprite
+    int sprite = -1;        // sprite index, or -1 for a character
+    bool hasColor = false;  // a colour tag is in force
     Color color;
     bool isSprite() const { return sprite >= 0; }
     bool isSpace() const { return utf8 == " " || utf8 == "\t"; }

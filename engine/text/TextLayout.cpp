@@ -10,7 +10,7 @@ namespace {
 
 struct Placed {
     size_t element;
-    float x;        // from the line's start
+    float x;  // from the line's start
     float advance;
 };
 
@@ -31,8 +31,10 @@ TextLayoutResult LayoutText(const RichText& text, const TextLayoutParams& p, Ren
     const auto& els = text.elements;
     std::vector<float> advance(els.size(), 0);
     for (size_t i = 0; i < els.size(); ++i) {
-        if (els[i].isSprite()) advance[i] = SpriteAdvance(p.sprites ? p.sprites->At(els[i].sprite) : nullptr, m);
-        else if (!els[i].isNewline()) advance[i] = measure.MeasureText(p.face, p.pixelSize, els[i].utf8);
+        if (els[i].isSprite())
+            advance[i] = SpriteAdvance(p.sprites ? p.sprites->At(els[i].sprite) : nullptr, m);
+        else if (!els[i].isNewline())
+            advance[i] = measure.MeasureText(p.face, p.pixelSize, els[i].utf8);
     }
 
     // Greedy line breaking by words; a word wider than the box is cut where it no longer fits.
@@ -51,7 +53,8 @@ TextLayoutResult LayoutText(const RichText& text, const TextLayoutParams& p, Ren
             wordWidth = advance[i];
             end = i + 1;
         } else {
-            while (end < els.size() && !els[end].isSpace() && !els[end].isNewline()) wordWidth += advance[end++];
+            while (end < els.size() && !els[end].isSpace() && !els[end].isNewline())
+                wordWidth += advance[end++];
         }
         Line* line = &lines.back();
         if (!els[i].isSpace() && line->width + wordWidth > maxWidth && !line->items.empty()) {
@@ -96,10 +99,13 @@ TextLayoutResult LayoutText(const RichText& text, const TextLayoutParams& p, Ren
             if (e.isSprite()) {
                 run = nullptr;
                 const Sprite* s = p.sprites ? p.sprites->At(e.sprite) : nullptr;
-                if (s) out.sprites.push_back({s, {left + item.x, baseline - m.descent, item.advance, m.ascent + m.descent}});
+                if (s)
+                    out.sprites.push_back(
+                        {s, {left + item.x, baseline - m.descent, item.advance, m.ascent + m.descent}});
                 continue;
             }
-            const Color c = e.hasColor ? Color{e.color.r, e.color.g, e.color.b, e.color.a * p.color.a} : p.color;
+            const Color c =
+                e.hasColor ? Color{e.color.r, e.color.g, e.color.b, e.color.a * p.color.a} : p.color;
             if (!run || run->color != c) {
                 out.runs.push_back({"", c, {left + item.x, baseline}});
                 run = &out.runs.back();

@@ -1,6 +1,7 @@
 // Laying out rich text in a box: lines broken at spaces (and inside words longer than a line), aligned
 // horizontally and vertically, with inline sprites sized to the line. Only the first `maxVisible` elements
-// are placed in the result, but the lines are those of the whole text, so a text being revealed never reflows.
+// are placed in the result, but the lines are those of the whole text, so a text being revealed never
+// reflows.
 #pragma once
 
 #include <string>
@@ -21,19 +22,19 @@ enum class TextVerticalAlign { Top, Middle, Bottom };
 struct TextLayoutParams {
     FontFace face;
     int pixelSize = 16;
-    Rect box;                       // screen pixels, y up
+    Rect box;  // screen pixels, y up
     TextAlign align = TextAlign::Left;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
     bool wrap = true;
-    int maxVisible = -1;            // < 0: all
-    Color color;                    // for characters outside colour tags
+    int maxVisible = -1;  // < 0: all
+    Color color;          // for characters outside colour tags
     const TextSpriteSet* sprites = nullptr;
 };
 
 struct TextRun {
     std::string text;
     Color color;
-    Vec2 baseline;                  // left end
+    Vec2 baseline;  // left end
 };
 
 struct TextSprite {

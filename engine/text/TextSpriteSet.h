@@ -15,8 +15,9 @@ public:
     std::vector<AssetRef<Sprite>> sprites;
     void Read(FieldReader& r) override { r.Required("sprites", sprites); }
     const Sprite* At(int index) const {
-        return index >= 0 && index < static_cast<int>(sprites.size()) ? sprites[static_cast<size_t>(index)].Get()
-                                                                       : nullptr;
+        return index >= 0 && index < static_cast<int>(sprites.size())
+                   ? sprites[static_cast<size_t>(index)].Get()
+                   : nullptr;
     }
 };
 

@@ -37,10 +37,11 @@ private:
 
 template <>
 struct EnumNames<CanvasLayer> {
-    static constexpr std::pair<std::string_view, CanvasLayer> values[] = {{"Background", CanvasLayer::Background},
-                                                                          {"GameUI", CanvasLayer::GameUI},
-                                                                          {"MenuUI", CanvasLayer::MenuUI},
-                                                                          {"OnTopUI", CanvasLayer::OnTopUI}};
+    static constexpr std::pair<std::string_view, CanvasLayer> values[] = {
+        {"Background", CanvasLayer::Background},
+        {"GameUI", CanvasLayer::GameUI},
+        {"MenuUI", CanvasLayer::MenuUI},
+        {"OnTopUI", CanvasLayer::OnTopUI}};
 };
 
 // Every root canvas of the world whose object is active, in drawing order (back to front).

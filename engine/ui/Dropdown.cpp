@@ -17,7 +17,7 @@ namespace {
 class DropdownClick : public Component, public PointerClickHandler {
 public:
     Ref<Dropdown> owner;
-    int option = -1;   // -1: the background
+    int option = -1;  // -1: the background
     void OnPointerClick(const PointerEventData&) override {
         Dropdown* d = owner.Get();
         if (!d) return;
@@ -50,8 +50,10 @@ void Dropdown::Read(FieldReader& r) {
 }
 
 void Dropdown::SetValue(int v, bool notify) {
-    if (options.empty()) v = 0;
-    else v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+    if (options.empty())
+        v = 0;
+    else
+        v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
     const bool changed = v != value_;
     value_ = v;
     RefreshShownValue();
@@ -60,7 +62,8 @@ void Dropdown::SetValue(int v, bool notify) {
 
 void Dropdown::RefreshShownValue() {
     if (!captionText) return;
-    captionText->SetText(value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[static_cast<size_t>(value_)] : "");
+    captionText->SetText(
+        value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[static_cast<size_t>(value_)] : "");
 }
 
 void Dropdown::ClearOptions() {
@@ -76,8 +79,10 @@ void Dropdown::AddOptions(const std::vector<std::string>& more) {
 
 void Dropdown::OnPointerClick(const PointerEventData&) {
     if (!IsInteractable()) return;
-    if (isExpanded()) Hide();
-    else Show();
+    if (isExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::Show() {

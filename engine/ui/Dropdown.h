@@ -16,7 +16,7 @@ class Dropdown : public Selectable, public PointerClickHandler {
 public:
     std::vector<std::string> options;
     Ref<Text> captionText;
-    float itemHeight = 40;              // canvas units
+    float itemHeight = 40;  // canvas units
     int fontSize = 22;
     Color listColor{0.12f, 0.12f, 0.16f, 0.96f};
     Color itemTextColor{1, 1, 1, 1};
@@ -33,7 +33,7 @@ public:
     void Show();
     void Hide();
     bool isExpanded() const { return static_cast<bool>(list_); }
-    GameObject* list() const { return list_.Get(); }   // the open list's root (a full-canvas blocker)
+    GameObject* list() const { return list_.Get(); }  // the open list's root (a full-canvas blocker)
 
     void OnPointerClick(const PointerEventData& e) override;
 

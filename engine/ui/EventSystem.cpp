@@ -75,7 +75,8 @@ void EventSystem::Hover(Pointer& p, GameObject* hit, const PointerEventData& e) 
     for (auto& old : p.hovered)
         if (GameObject* o = old.Get(); o && !contains(chain, o))
             for (auto& c : o->components())
-                if (auto* h = dynamic_cast<PointerExitHandler*>(c.get()); h && c->isActiveAndEnabled()) h->OnPointerExit(e);
+                if (auto* h = dynamic_cast<PointerExitHandler*>(c.get()); h && c->isActiveAndEnabled())
+                    h->OnPointerExit(e);
     for (auto& now : chain)
         if (GameObject* o = now.Get(); o && !contains(p.hovered, o))
             for (auto& c : o->components())
@@ -153,7 +154,8 @@ void EventSystem::BeginFrame(World& world) {
         GameObject* hit = Hit(t.position);
         e.hit = hit;
         // A finger only hovers while it touches; the mouse's finger leaves hovering to the mouse pointer.
-        if (!t.fromMouse) Hover(p, t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled ? nullptr : hit, e);
+        if (!t.fromMouse)
+            Hover(p, t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled ? nullptr : hit, e);
         if (t.phase == TouchPhase::Began) Press(p, hit, e);
         if (t.phase == TouchPhase::Moved && p.dragged)
             Send<DragHandler>(p.dragged.Get(), [&](DragHandler& h) { h.OnDrag(e); });

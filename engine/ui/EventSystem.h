@@ -43,8 +43,8 @@ public:
 
 private:
     struct Pointer {
-        std::vector<Ref<GameObject>> hovered;   // the hit object and its parents
-        Ref<GameObject> pressed;                // the down/click handler's object of the press
+        std::vector<Ref<GameObject>> hovered;  // the hit object and its parents
+        Ref<GameObject> pressed;               // the down/click handler's object of the press
         Ref<GameObject> dragged;
         Vec2 pressPosition, last;
         bool down = false;
@@ -62,7 +62,8 @@ private:
     bool selecting_ = false;
 };
 
-// The nearest object, from `object` up through its parents, with a component of interface H, and that component.
+// The nearest object, from `object` up through its parents, with a component of interface H, and that
+// component.
 template <class H>
 H* FindHandler(GameObject* object, GameObject** owner = nullptr);
 

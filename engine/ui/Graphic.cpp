@@ -12,7 +12,9 @@ void Graphic::ReadGraphic(FieldReader& r) {
     r.Field("raycastTarget", raycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 bool Graphic::HitTest(Vec2 p) const {
     const RectTransform* rt = rectTransform();

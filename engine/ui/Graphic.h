@@ -14,14 +14,14 @@ class RenderBackend;
 struct UiPainter {
     RenderBackend& backend;
     const AssetDatabase* assets = nullptr;
-    float alpha = 1;          // the canvas groups' alpha
+    float alpha = 1;  // the canvas groups' alpha
 };
 
 class Graphic : public Component {
 public:
     Color color;
     bool raycastTarget = true;
-    Color stateTint;          // set by a selectable that shows its state through this graphic
+    Color stateTint;  // set by a selectable that shows its state through this graphic
 
     RectTransform* rectTransform() const;
     // Whether the graphic counts for pointer hits at a screen point now.

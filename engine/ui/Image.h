@@ -13,7 +13,7 @@ class Image : public Graphic {
 public:
     AssetRef<Sprite> sprite;
     AssetRef<Material> material;
-    bool preserveAspect = false;    // fit the sprite inside the rectangle without stretching
+    bool preserveAspect = false;  // fit the sprite inside the rectangle without stretching
 
     void Read(FieldReader& r) override;
     void Draw(UiPainter& painter) override;

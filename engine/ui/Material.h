@@ -11,7 +11,7 @@ namespace engine {
 class Material : public DataAsset {
 public:
     Color color;
-    BlendMode blend = BlendMode::Alpha;   // Alpha: tints the image; Additive: adds a glow in `color`
+    BlendMode blend = BlendMode::Alpha;  // Alpha: tints the image; Additive: adds a glow in `color`
     void Read(FieldReader& r) override;
 };
 

@@ -9,12 +9,12 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-    int pointerId = -1;          // -1 the mouse, else the finger id
-    int button = 0;              // 0 left (and every finger), 1 right, 2 middle
-    Vec2 position;               // screen pixels, y up
-    Vec2 pressPosition;          // where the press began
-    Vec2 delta;                  // movement since the last frame
-    GameObject* hit = nullptr;   // the object under the pointer
+    int pointerId = -1;         // -1 the mouse, else the finger id
+    int button = 0;             // 0 left (and every finger), 1 right, 2 middle
+    Vec2 position;              // screen pixels, y up
+    Vec2 pressPosition;         // where the press began
+    Vec2 delta;                 // movement since the last frame
+    GameObject* hit = nullptr;  // the object under the pointer
 };
 
 class PointerEnterHandler {

@@ -34,7 +34,7 @@ public:
 
 private:
     Vec2 size_{100, 100};
-    Vec2 written_;             // the local position the last layout wrote
+    Vec2 written_;  // the local position the last layout wrote
     bool laidOut_ = false;
 };
 

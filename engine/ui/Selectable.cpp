@@ -17,20 +17,31 @@ void Selectable::ReadSelectable(FieldReader& r) {
     r.Field("disabledColor", disabledColor);
 }
 
-void Selectable::Read(FieldReader& r) { ReadSelectable(r); }
+void Selectable::Read(FieldReader& r) {
+    ReadSelectable(r);
+}
 
-bool Selectable::IsInteractable() const { return interactable && GroupStateOf(gameObject()).interactable; }
+bool Selectable::IsInteractable() const {
+    return interactable && GroupStateOf(gameObject()).interactable;
+}
 
 void Selectable::LateUpdate() {
     Graphic* g = targetGraphic ? targetGraphic.Get() : GetComponent<Graphic>();
     if (!g) return;
-    if (!IsInteractable()) g->stateTint = disabledColor;
-    else if (pressed_) g->stateTint = pressedColor;
-    else if (hovered_) g->stateTint = highlightedColor;
-    else if (selected_) g->stateTint = selectedColor;
-    else g->stateTint = normalColor;
+    if (!IsInteractable())
+        g->stateTint = disabledColor;
+    else if (pressed_)
+        g->stateTint = pressedColor;
+    else if (hovered_)
+        g->stateTint = highlightedColor;
+    else if (selected_)
+        g->stateTint = selectedColor;
+    else
+        g->stateTint = normalColor;
 }
 
-void Selectable::OnDisable() { hovered_ = pressed_ = false; }
+void Selectable::OnDisable() {
+    hovered_ = pressed_ = false;
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class Selectable : public Component,
                    public SelectHandler {
 public:
     bool interactable = true;
-    Ref<Graphic> targetGraphic;    // none: the first graphic on the object
+    Ref<Graphic> targetGraphic;  // none: the first graphic on the object
     Color normalColor{1, 1, 1, 1};
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};

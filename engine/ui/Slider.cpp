@@ -19,7 +19,9 @@ void Slider::Read(FieldReader& r) {
     if (maxValue < minValue) r.Error("maxValue", "must not be below minValue");
 }
 
-float Slider::normalizedValue() const { return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0; }
+float Slider::normalizedValue() const {
+    return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0;
+}
 
 void Slider::SetValue(float v, bool notify) {
     v = Clamp(v, minValue, maxValue);
@@ -49,7 +51,9 @@ void Slider::OnPointerDown(const PointerEventData& e) {
     SetFromPointer(e.position);
 }
 
-void Slider::OnDrag(const PointerEventData& e) { SetFromPointer(e.position); }
+void Slider::OnDrag(const PointerEventData& e) {
+    SetFromPointer(e.position);
+}
 
 ENGINE_COMPONENT(Slider);
 

@@ -1,6 +1,7 @@
 // Slider: a value between minValue and maxValue set by pressing or dragging along it (left to right). Its
 // fill rectangle stretches to the value and its handle sits at it.
-//   {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5, "fillRect": "Fill", "handleRect": "Handle"}
+//   {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5, "fillRect": "Fill", "handleRect":
+//   "Handle"}
 #pragma once
 
 #include "engine/core/Event.h"
@@ -13,8 +14,8 @@ class Slider : public Selectable, public DragHandler {
 public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
-    Ref<RectTransform> fillRect;     // its right anchor follows the value
-    Ref<RectTransform> handleRect;   // its anchors follow the value
+    Ref<RectTransform> fillRect;    // its right anchor follows the value
+    Ref<RectTransform> handleRect;  // its anchors follow the value
     Event<float> onValueChanged;
 
     void Read(FieldReader& r) override;

@@ -44,7 +44,9 @@ void Text::Draw(UiPainter& painter) {
     p.maxVisible = maxVisibleCharacters;
     p.color = color * stateTint;
     p.color.a *= painter.alpha;
-    p.sprites = spriteSet ? spriteSet.Get() : painter.assets ? painter.assets->Get<TextSpriteSet>("text/Sprites") : nullptr;
+    p.sprites = spriteSet        ? spriteSet.Get()
+                : painter.assets ? painter.assets->Get<TextSpriteSet>("text/Sprites")
+                                 : nullptr;
     layout_ = LayoutText(parsed_, p, painter.backend);
     for (const TextRun& run : layout_.runs) {
         if (run.color.a <= 0) continue;

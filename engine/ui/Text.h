@@ -1,5 +1,5 @@
-// Text: rich text in a UI rectangle (colour tags, <sprite=N> from a sprite set), in a font that a language may
-// choose. `maxVisibleCharacters` reveals only the first N visible characters (a typewriter).
+// Text: rich text in a UI rectangle (colour tags, <sprite=N> from a sprite set), in a font that a language
+// may choose. `maxVisibleCharacters` reveals only the first N visible characters (a typewriter).
 //   {"type": "Text", "text": "15 <sprite=0>", "fontSize": 24, "align": "center", "color": "#ffe080"}
 #pragma once
 
@@ -18,13 +18,13 @@ class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
 
-    AssetRef<Font> font;                 // none: the default face
-    int fontSize = 24;                   // canvas units
+    AssetRef<Font> font;  // none: the default face
+    int fontSize = 24;    // canvas units
     TextAlign align = TextAlign::Left;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
     bool wrap = true;
-    int maxVisibleCharacters = -1;       // < 0: every character
-    AssetRef<TextSpriteSet> spriteSet;   // none: the content's "text/Sprites"
+    int maxVisibleCharacters = -1;      // < 0: every character
+    AssetRef<TextSpriteSet> spriteSet;  // none: the content's "text/Sprites"
 
     void Read(FieldReader& r) override;
     void Draw(UiPainter& painter) override;
@@ -51,7 +51,9 @@ struct EnumNames<TextAlign> {
 template <>
 struct EnumNames<TextVerticalAlign> {
     static constexpr std::pair<std::string_view, TextVerticalAlign> values[] = {
-        {"top", TextVerticalAlign::Top}, {"middle", TextVerticalAlign::Middle}, {"bottom", TextVerticalAlign::Bottom}};
+        {"top", TextVerticalAlign::Top},
+        {"middle", TextVerticalAlign::Middle},
+        {"bottom", TextVerticalAlign::Bottom}};
 };
 
 }  // namespace engine

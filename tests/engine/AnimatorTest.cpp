@@ -40,7 +40,8 @@ TEST_F(AnimatorTest, AppearsUnlessSkipAppearIsSet) {
     EXPECT_NEAR(DrawnSize(), 32, 0.01f);
 
     engine::GameObject* other = f.world->CreateObject("Other");
-    other->AddComponent<engine::SpriteRenderer>()->sprite = f.content->assets().Get<engine::Sprite>("sprites/Red");
+    other->AddComponent<engine::SpriteRenderer>()->sprite =
+        f.content->assets().Get<engine::Sprite>("sprites/Red");
     auto* a = other->AddComponent<engine::Animator>();
     a->controller = f.content->assets().Get<engine::AnimatorController>("anim/View");
     a->SetBool("SkipAppear", true);  // set right after creation, as the board does for views drawn at once

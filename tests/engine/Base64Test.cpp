@@ -16,7 +16,8 @@ TEST(Base64Test, RoundTripsAnyBytes) {
         EXPECT_EQ(engine::Base64Decode(text), std::optional(bytes)) << len;
     }
     const std::string hello = "hello";
-    EXPECT_EQ(engine::Base64Encode({reinterpret_cast<const std::uint8_t*>(hello.data()), hello.size()}), "aGVsbG8=");
+    EXPECT_EQ(engine::Base64Encode({reinterpret_cast<const std::uint8_t*>(hello.data()), hello.size()}),
+              "aGVsbG8=");
 }
 
 TEST(Base64Test, RefusesMalformedText) {

@@ -104,36 +104,56 @@ TEST_P(ContentProblemTest, IsRefusedWithFileAssetAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContentProblemTest,
-    ::testing::Values(
-        BadCase{"malformed", "assets/bad.json", "{\"type\": \"TestDish\",\n \"id\": }", {"assets/bad.json", "line 2"}},
-        BadCase{"unknownType", "assets/bad.json", R"({"type": "Nope", "id": "b"})",
-                {"assets/bad.json", "b", "type", "Nope"}},
-        BadCase{"missingField", "assets/bad.json", R"({"type": "TestDish", "id": "b"})",
-                {"assets/bad.json", "b", "size", "missing"}},
-        BadCase{"unknownRef", "assets/bad.json", R"({"type": "TestDish", "id": "b", "size": 1, "next": "ghost"})",
-                {"assets/bad.json", "b", "next", "ghost"}},
-        BadCase{"unknownField", "assets/bad.json", R"({"type": "TestDish", "id": "b", "size": 1, "sise": 2})",
-                {"assets/bad.json", "b", "sise", "unknown field"}},
-        BadCase{"wrongType", "assets/bad.json", R"({"type": "TestDish", "id": "b", "size": "big"})",
-                {"assets/bad.json", "b", "size", "integer"}},
-        BadCase{"badEnum", "assets/bad.json", R"({"type": "TestDish", "id": "b", "size": 1, "flavour": "sour"})",
-                {"b", "flavour", "sour"}},
-        BadCase{"validation", "assets/bad.json", R"({"type": "TestDish", "id": "b", "size": -1})",
-                {"assets/bad.json", "b", "size", "negative"}},
-        BadCase{"duplicateId", "assets/bad.json", R"({"type": "TestDish", "id": "ok", "size": 1})",
-                {"assets/bad.json", "ok", "duplicate"}}),
+    ::testing::Values(BadCase{"malformed",
+                              "assets/bad.json",
+                              "{\"type\": \"TestDish\",\n \"id\": }",
+                              {"assets/bad.json", "line 2"}},
+                      BadCase{"unknownType",
+                              "assets/bad.json",
+                              R"({"type": "Nope", "id": "b"})",
+                              {"assets/bad.json", "b", "type", "Nope"}},
+                      BadCase{"missingField",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b"})",
+                              {"assets/bad.json", "b", "size", "missing"}},
+                      BadCase{"unknownRef",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 1, "next": "ghost"})",
+                              {"assets/bad.json", "b", "next", "ghost"}},
+                      BadCase{"unknownField",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 1, "sise": 2})",
+                              {"assets/bad.json", "b", "sise", "unknown field"}},
+                      BadCase{"wrongType",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": "big"})",
+                              {"assets/bad.json", "b", "size", "integer"}},
+                      BadCase{"badEnum",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 1, "flavour": "sour"})",
+                              {"b", "flavour", "sour"}},
+                      BadCase{"validation",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": -1})",
+                              {"assets/bad.json", "b", "size", "negative"}},
+                      BadCase{"duplicateId",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "ok", "size": 1})",
+                              {"assets/bad.json", "ok", "duplicate"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContentTest, ScenesAndTemplatesAreCheckedWhenValidating) {
     Project();
-    folder.Write("templates/Widget.json", R"({"name": "W", "components": [{"type": "Recorder", "lable": "x"}]})");
+    folder.Write("templates/Widget.json",
+                 R"({"name": "W", "components": [{"type": "Recorder", "lable": "x"}]})");
     folder.Write("scenes/Level.json", R"({"objects": [
         {"name": "A", "components": [{"type": "Recorder", "other": "Missing/Path"}]},
         {"template": "NoSuchTemplate"},
         {"name": "B", "components": [{"type": "Ghost"}]}]})");
     engine::Content content(folder.path());
     auto problems = content.Validate();
-    EXPECT_TRUE(problems.Mentions({"templates/Widget.json", "Recorder.lable", "unknown field"})) << problems.ToString();
+    EXPECT_TRUE(problems.Mentions({"templates/Widget.json", "Recorder.lable", "unknown field"}))
+        << problems.ToString();
     EXPECT_TRUE(problems.Mentions({"scenes/Level.json", "A", "Recorder.other", "Missing/Path"}));
     EXPECT_TRUE(problems.Mentions({"scenes/Level.json", "NoSuchTemplate"}));
     EXPECT_TRUE(problems.Mentions({"scenes/Level.json", "B", "Ghost"}));

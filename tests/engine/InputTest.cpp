@@ -128,8 +128,8 @@ TEST_F(InputTest, MappedKeyRaisesItsActionOncePerPress) {
     f.Step();
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(f.present->actions->GetButtonDown("UICancel"));
-    in->KeyDown(engine::Key::Escape);      // repeat
-    in->KeyDown(engine::Key::Backspace);   // the action's other key while it is held
+    in->KeyDown(engine::Key::Escape);     // repeat
+    in->KeyDown(engine::Key::Backspace);  // the action's other key while it is held
     f.Step(5);
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(f.present->actions->GetButton("UICancel"));
@@ -138,7 +138,7 @@ TEST_F(InputTest, MappedKeyRaisesItsActionOncePerPress) {
     in->KeyUp(engine::Key::Backspace);
     f.Step();
     in->KeyDown(engine::Key::Backspace);
-    in->KeyUp(engine::Key::Backspace);     // pressed and released between two frames still counts
+    in->KeyUp(engine::Key::Backspace);  // pressed and released between two frames still counts
     f.Step();
     EXPECT_EQ(cancels, 2);
     EXPECT_EQ(pages, 0);

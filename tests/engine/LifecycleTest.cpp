@@ -137,7 +137,8 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
 }
 
 TEST_F(LifecycleTest, KeptObjectsSurviveSceneLoadsAndOthersAreDestroyed) {
-    content.AddScene("One", R"({"objects": [{"name": "Keep", "components": [{"type": "Recorder", "label": "k"}]},
+    content.AddScene("One",
+                     R"({"objects": [{"name": "Keep", "components": [{"type": "Recorder", "label": "k"}]},
                                            {"name": "Drop", "components": [{"type": "Recorder", "label": "d"}]}]})");
     content.AddScene("Two", R"({"objects": [{"name": "New"}]})");
     ASSERT_TRUE(world.LoadSceneNow("One"));

@@ -36,7 +36,8 @@ const char* kScene = R"({"objects": [
 class RenderTest : public ::testing::Test {
 protected:
     PresentationFixture f;
-    std::shared_ptr<engine::SdlOffscreenRenderer> offscreen = std::make_shared<engine::SdlOffscreenRenderer>();
+    std::shared_ptr<engine::SdlOffscreenRenderer> offscreen =
+        std::make_shared<engine::SdlOffscreenRenderer>();
     Color At(int x, int y) const { return offscreen->Pixel(x, y); }
 };
 
@@ -56,7 +57,8 @@ TEST_F(RenderTest, OffscreenFrameShowsSpritesTilesAndTextWithNoDisplay) {
     ExpectColor(At(230, 230), {0, 1, 1}, "tinted, inside the scaled sprite");
     ExpectColor(At(286, 286), {0, 1, 1}, "tinted, near its scaled corner");
     ExpectColor(At(292, 240), {0, 0, 0}, "outside it");
-    // Tiles at cells (0, 0) and (2, 1) of a grid whose corner is at (-5, -5): pixels 0..32 and 64..96 x 32..64.
+    // Tiles at cells (0, 0) and (2, 1) of a grid whose corner is at (-5, -5): pixels 0..32 and 64..96
+    // x 32..64.
     ExpectColor(At(16, 16), {0, 0, 1}, "tile (0, 0)");
     ExpectColor(At(80, 48), {0, 0, 1}, "tile (2, 1)");
     ExpectColor(At(48, 16), {0, 0, 0}, "no tile at (1, 0)");

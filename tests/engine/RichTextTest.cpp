@@ -18,16 +18,17 @@ TEST(RichText, VisibleCharacterCountLeavesOutTagsAndCountsSprites) {
         {"<color=red>a<color=#00ff0080>b</color>c</color>", 3},
         {"a<sprite=2><sprite=13>", 3},
         {"two\nlines", 9},
-        {"<b>x</b>", 8},             // not a tag of ours: shown as it is
+        {"<b>x</b>", 8},              // not a tag of ours: shown as it is
         {"<sprite=x> <color=>", 19},  // malformed tags are text too
         {"price < 5", 9},
-        {"\xC3\xA9t\xC3\xA9", 3},     // "été": one character per code point, not per byte
+        {"\xC3\xA9t\xC3\xA9", 3},  // "été": one character per code point, not per byte
     };
     for (auto& [text, count] : cases) EXPECT_EQ(engine::VisibleCharacterCount(text), count) << text;
 }
 
 TEST(RichText, ColourTagsNestAndSpritesKeepTheirIndex) {
-    const engine::RichText t = engine::ParseRichText("<color=#ff0000>a<color=#0000ff>b</color>c</color>d<sprite=7>");
+    const engine::RichText t =
+        engine::ParseRichText("<color=#ff0000>a<color=#0000ff>b</color>c</color>d<sprite=7>");
     ASSERT_EQ(t.visibleCount(), 5);
     EXPECT_EQ(t.elements[0].color, (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(t.elements[1].color, (engine::Color{0, 0, 1, 1}));
@@ -64,7 +65,8 @@ TEST(RichText, TextRevealedToNCharactersShowsExactlyThose) {
 TEST(RichText, LongTextWrapsAtSpacesInsideItsBox) {
     PresentationFixture f;
     // The recording renderer measures a character as half the font size: 10 pixels here, 12 per line box.
-    f.Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [320, 320]}],
+    f.Load(
+        R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [320, 320]}],
       "children": [{"name": "Label", "components": [{"type": "RectTransform", "size": [100, 100]},
         {"type": "Text", "text": "one two three four", "fontSize": 20}]}]}]})");
     f.Step();

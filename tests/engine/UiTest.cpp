@@ -27,7 +27,8 @@ public:
 };
 ENGINE_COMPONENT(PointerProbe);
 
-// On a 540 x 960 screen at the reference resolution: Back covers (100..300, 100..300), Front (200..400, 200..400).
+// On a 540 x 960 screen at the reference resolution: Back covers (100..300, 100..300), Front (200..400,
+// 200..400).
 const char* kScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
   {"name": "Back", "components": [
     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "position": [100, 100], "size": [200, 200]},
@@ -84,7 +85,7 @@ TEST_F(UiTest, ClickOnOverlappingWidgetsReachesTheTopOneOnly) {
     EXPECT_EQ(backClicks, 0);
     Click({150, 150});  // only Back lies here
     EXPECT_EQ(backClicks, 1);
-    Tap({250, 250});    // a finger works the same way
+    Tap({250, 250});  // a finger works the same way
     EXPECT_EQ(frontClicks, 2);
     EXPECT_EQ(backClicks, 1);
     // A press on one widget released over another clicks neither.
@@ -152,7 +153,8 @@ TEST_F(UiTest, AnchoredRectanglesKeepTheirPlacesWhenTheWindowIsResized) {
         float scale;
     };
     // Scale = width ratio ^ 0.5 x height ratio ^ 0.5 against 540 x 960.
-    const Case cases[] = {{{540, 960}, 1}, {{1080, 1920}, 2}, {{1280, 720}, std::sqrt(1280.0f / 540 * 720.0f / 960)}};
+    const Case cases[] = {
+        {{540, 960}, 1}, {{1080, 1920}, 2}, {{1280, 720}, std::sqrt(1280.0f / 540 * 720.0f / 960)}};
     for (const Case& c : cases) {
         f.present->headlessScreen->SetResolution(c.screen.x, c.screen.y, false);
         f.Step();

@@ -39,20 +39,25 @@ void WriteToneWav(const std::filesystem::path& file, float seconds, float hertz)
 PresentationFixture::PresentationFixture() {
     folder.Write("project.json", R"({"bootScene": "Boot"})");
     folder.Write("scenes/Boot.json", R"({"objects": []})");
-    const std::pair<const char*, engine::Color> colours[] = {{"Red", {1, 0, 0, 1}},   {"Green", {0, 1, 0, 1}},
-                                                             {"Blue", {0, 0, 1, 1}},  {"White", {1, 1, 1, 1}},
+    const std::pair<const char*, engine::Color> colours[] = {{"Red", {1, 0, 0, 1}},
+                                                             {"Green", {0, 1, 0, 1}},
+                                                             {"Blue", {0, 0, 1, 1}},
+                                                             {"White", {1, 1, 1, 1}},
                                                              {"Yellow", {1, 1, 0, 1}}};
     std::string sprites = "[";
     for (auto& [name, colour] : colours) {
         WriteSolidPng(folder.path() / "sprites" / (std::string(name) + ".png"), 32, 32, colour);
         if (sprites.size() > 1) sprites += ",";
-        sprites += std::string(R"({"type": "Sprite", "id": "sprites/)") + name + R"(", "image": "sprites/)" + name + ".png\"}";
+        sprites += std::string(R"({"type": "Sprite", "id": "sprites/)") + name + R"(", "image": "sprites/)" +
+                   name + ".png\"}";
     }
     folder.Write("assets/sprites.json", sprites + "]");
     folder.Write("assets/tiles.json", R"({"type": "Tile", "id": "tiles/Blue", "sprite": "sprites/Blue"})");
-    folder.Write("assets/text.json", R"({"type": "TextSpriteSet", "id": "text/Sprites", "sprites": ["sprites/Yellow"]})");
+    folder.Write("assets/text.json",
+                 R"({"type": "TextSpriteSet", "id": "text/Sprites", "sprites": ["sprites/Yellow"]})");
     WriteToneWav(folder.path() / "sounds/tone.wav", 1.0f);
-    folder.Write("assets/sounds.json", R"({"type": "AudioClip", "id": "sounds/Tone", "file": "sounds/tone.wav"})");
+    folder.Write("assets/sounds.json",
+                 R"({"type": "AudioClip", "id": "sounds/Tone", "file": "sounds/tone.wav"})");
     folder.Write("assets/input.json", R"({"type": "InputActionMap", "id": "input/Actions", "actions": [
         {"name": "UICancel", "keys": ["Escape", "Backspace"]}, {"name": "Next_Page", "keys": ["RightArrow"]}]})");
 }

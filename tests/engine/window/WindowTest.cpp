@@ -69,7 +69,7 @@ TEST(GameWindow, OpensUnderAVirtualDisplayAndItsScreenshotShowsTheScene) {
         EXPECT_NEAR(c.g, g, 4) << what;
         EXPECT_NEAR(c.b, b, 4) << what;
     };
-    expect(174, 288, 255, 0, 0, "the red sprite around world (-1, 2)");   // x 270 - 96, y 480 - 192
+    expect(174, 288, 255, 0, 0, "the red sprite around world (-1, 2)");  // x 270 - 96, y 480 - 192
     expect(318, 720, 0, 0, 255, "the tile of cell (0, 0)");              // centre (0.5, -2.5)
     expect(270, 40, 0, 255, 0, "the green bar along the top");
     expect(20, 480, 0, 0, 0, "the background");

@@ -1,0 +1,21 @@
+// What the content script makes: sprites and sounds under a content folder, with their asset files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace make_content {
+
+struct Made {
+    std::string id;    // asset id
+    std::string file;  // path under the content folder
+    float pixelsPerUnit = 0;
+};
+
+// Draws every sprite into content/sprites/ and lists them; false when a file cannot be written.
+bool MakeSprites(const std::filesystem::path& content, std::vector<Made>& made);
+// Synthesises every sound into content/sounds/ and lists them.
+bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made);
+
+}  // namespace make_content

@@ -1,0 +1,196 @@
+// The game's first sounds, synthesised: short effects (WAV, 48000 Hz, 16-bit mono) and one song (OGG).
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "scripts/make_content/Content.h"
+
+namespace make_content {
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr double kPi = 3.14159265358979323846;
+
+using Samples = std::vector<float>;
+
+// A deterministic noise source, the same on every machine.
+struct Noise {
+    std::uint32_t state = 12345;
+    float Next() {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 8388608.0f - 1.0f;
+    }
+};
+
+Samples Make(double seconds, const std::function<double(double t, double p)>& f) {
+    Samples s(static_cast<size_t>(seconds * kRate));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        s[i] = static_cast<float>(f(t, t / seconds));
+    }
+    return s;
+}
+
+double Square(double phase) {
+    return std::fmod(phase, 1.0) < 0.5 ? 1.0 : -1.0;
+}
+double Triangle(double phase) {
+    return 4 * std::fabs(std::fmod(phase, 1.0) - 0.5) - 1;
+}
+
+// A one-pole low-pass over a noise source.
+Samples LowNoise(double seconds, double smoothing, std::uint32_t seed,
+                 const std::function<double(double)>& envelope) {
+    Noise n{seed};
+    double y = 0;
+    return Make(seconds, [&](double, double p) {
+        y += (n.Next() - y) * smoothing;
+        return y * envelope(p);
+    });
+}
+
+void Mix(Samples& into, const Samples& other, double gain, double at = 0) {
+    const size_t start = static_cast<size_t>(at * kRate);
+    if (into.size() < start + other.size()) into.resize(start + other.size(), 0);
+    for (size_t i = 0; i < other.size(); ++i) into[start + i] += static_cast<float>(other[i] * gain);
+}
+
+void Normalise(Samples& s, float peak) {
+    float top = 0;
+    for (float v : s) top = std::max(top, std::fabs(v));
+    if (top > 0)
+        for (float& v : s) v *= peak / top;
+}
+
+Samples Dig() {
+    Samples s = Make(
+        0.25, [](double t, double p) { return std::sin(2 * kPi * (95 - 40 * p) * t) * std::exp(-14 * p); });
+    Mix(s, LowNoise(0.12, 0.35, 7, [](double p) { return std::exp(-8 * p); }), 0.6);
+    return s;
+}
+
+Samples BreakWall() {
+    Samples s;
+    for (int i = 0; i < 5; ++i)
+        Mix(s,
+            LowNoise(0.22, 0.25, 100u + static_cast<std::uint32_t>(i),
+                     [](double p) { return std::exp(-6 * p); }),
+            1.0 - i * 0.15, i * 0.07);
+    Mix(s, Make(0.3, [](double t, double p) { return std::sin(2 * kPi * 70 * t) * std::exp(-9 * p); }), 0.7);
+    return s;
+}
+
+Samples Explosion() {
+    Samples s = LowNoise(1.1, 0.12, 42, [](double p) { return std::min(1.0, p * 40) * std::exp(-4.5 * p); });
+    Mix(s,
+        Make(0.9,
+             [](double t, double p) { return std::sin(2 * kPi * (80 - 50 * p) * t) * std::exp(-5 * p); }),
+        0.9);
+    return s;
+}
+
+Samples Hit() {
+    double phase = 0;
+    return Make(0.28, [&](double, double p) {
+        phase += (440 - 260 * p) / kRate;
+        return 0.6 * Square(phase) * (1 - p) * (1 - p);
+    });
+}
+
+Samples Coin() {
+    return Make(0.22, [](double t, double p) {
+        const double f = t < 0.07 ? 988 : 1319;
+        return 0.5 * Square(f * t) * std::exp(-3 * p);
+    });
+}
+
+Samples Blip(double hertz, double seconds) {
+    return Make(seconds, [=](double t, double p) { return 0.5 * Triangle(hertz * t) * (1 - p); });
+}
+
+Samples Chime() {
+    Samples s;
+    const double notes[] = {523.25, 659.25, 783.99};
+    for (int i = 0; i < 3; ++i)
+        Mix(s,
+            Make(0.6,
+                 [&](double t, double p) { return std::sin(2 * kPi * notes[i] * t) * std::exp(-5 * p); }),
+            0.5, i * 0.06);
+    return s;
+}
+
+Samples Shimmer() {
+    Samples s;
+    const double notes[] = {392, 523.25, 659.25, 783.99, 1046.5};
+    for (int i = 0; i < 5; ++i)
+        Mix(s, Make(0.35, [&](double t, double p) { return Triangle(notes[i] * t) * std::exp(-6 * p); }),
+            0.35, i * 0.09);
+    return s;
+}
+
+// A slow song for the caves: a bass line and arpeggios over four chords, eight bars at 96 beats a minute.
+Samples Song() {
+    const double beat = 60.0 / 96;
+    const double roots[] = {110.0, 87.31, 130.81, 98.0};  // A, F, C, G
+    const double thirds[] = {1.189, 1.26, 1.26, 1.26};    // minor over A, major over the others
+    Samples s;
+    for (int bar = 0; bar < 8; ++bar) {
+        const double root = roots[bar % 4], third = thirds[bar % 4];
+        const double at = bar * 4 * beat;
+        Mix(s, Make(4 * beat, [&](double t, double p) { return Triangle(root / 2 * t) * (0.8 - 0.3 * p); }),
+            0.35, at);
+        const double arp[] = {1, third, 1.498, 2, 1.498, third, 1, 1.498};
+        for (int k = 0; k < 8; ++k)
+            Mix(s,
+                Make(beat * 0.5,
+                     [&](double t, double p) {
+                         return std::sin(2 * kPi * root * 2 * arp[k] * t) * std::exp(-4 * p);
+                     }),
+                0.22, at + k * beat * 0.5);
+    }
+    return s;
+}
+
+bool Write(const std::filesystem::path& file, Samples s, bool ogg) {
+    Normalise(s, ogg ? 0.7f : 0.8f);
+    SF_INFO info{};
+    info.samplerate = kRate;
+    info.channels = 1;
+    info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    SNDFILE* f = sf_open(file.string().c_str(), SFM_WRITE, &info);
+    if (!f) return false;
+    const sf_count_t n = sf_writef_float(f, s.data(), static_cast<sf_count_t>(s.size()));
+    sf_close(f);
+    return n == static_cast<sf_count_t>(s.size());
+}
+
+}  // namespace
+
+bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made) {
+    std::filesystem::create_directories(content / "sounds");
+    bool ok = true;
+    auto save = [&](const std::string& name, Samples s, bool ogg = false) {
+        const std::string rel = "sounds/" + name + (ogg ? ".ogg" : ".wav");
+        ok = Write(content / rel, std::move(s), ogg) && ok;
+        made.push_back({"sounds/" + name, rel, 0});
+    };
+    save("Dig", Dig());
+    save("BreakWall", BreakWall());
+    save("BombExplosion", Explosion());
+    save("PlayerHit", Hit());
+    save("CoinPickUp", Coin());
+    save("ItemSwitch", Blip(660, 0.07));
+    save("UiClick", Blip(1200, 0.03));
+    save("TextBlip", Blip(880, 0.04));
+    save("Menu", Chime());
+    save("BoardDraw", Shimmer());
+    save("MusicCaves", Song(), true);
+    return ok;
+}
+
+}  // namespace make_content
