@@ -31,10 +31,9 @@ template <class T>
 T RandomStreams::Draw(RandomType type, T min, T max) {
     if (type == RandomType::itemPooling) engine::Log::Info("Random.ItemPooling");
     StateHolder& holder = Holder(type);
-    engine::Random generator(0u);
-    generator.SetState(holder.state);
-    const T value = generator.Range(min, max);
-    holder.state = generator.GetState();
+    scratch.SetState(holder.state);
+    const T value = scratch.Range(min, max);
+    holder.state = scratch.GetState();
     return value;
 }
 

@@ -2,6 +2,7 @@
 #include "game/generation/RoomLayoutPicker.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kTreasureKind = 1;
 constexpr int kBossKinds[] = {0, 4};
 constexpr int kBossShapedKinds[] = {10, 11, 13};  // boss shapes next to an exit, none against a cell
+const std::vector<const RoomLayoutPicker::LayoutHolder*> kNoCandidates;
 
 template <size_t N>
 bool IsOneOf(int id, const int (&ids)[N]) {
@@ -35,6 +37,7 @@ void RoomLayoutPicker::LayoutHolder::Read(engine::FieldReader& r) {
 }
 
 void RoomLayoutPicker::Read(engine::FieldReader& r) {
+    cache_.clear();
     r.Required("LayoutHolders", LayoutHolders);
     r.Field("TreasureRoomLayouts", TreasureRoomLayouts);
     r.Field("BossRoomLayouts", BossRoomLayouts);
@@ -58,64 +61,64 @@ void RoomLayoutPicker::Validate(engine::ContentProblems& problems) const {
         Problem(problems, "emptyLayout", "the empty layout must be a one-cell shape");
 }
 
-std::vector<const std::vector<RoomLayoutPicker::LayoutHolder>*> RoomLayoutPicker::SpecialLayoutsOf(
-    const RoomType& type, SpecialForm form) const {
-    std::vector<const std::vector<LayoutHolder>*> out;
-    if (type.id == kTreasureKind) out.push_back(&TreasureRoomLayouts);
-    if (IsOneOf(type.id, kBossKinds)) out.push_back(&BossRoomLayouts);
-    if (form == SpecialForm::exit && IsOneOf(type.id, kBossShapedKinds)) out.push_back(&BossRoomLayouts);
-    return out;
+size_t RoomLayoutPicker::CandidateKeyHash::operator()(const CandidateKey& k) const {
+    size_t h = std::hash<const void*>()(k.owner);
+    h = h * 31 + std::hash<Vec2Int>()(k.offset);
+    return h * 31 + static_cast<size_t>(k.layouts) * 2 + (k.canBeLarge ? 1 : 0);
 }
 
-const Room_Figure* RoomLayoutPicker::PickWeighted() {
+std::optional<RoomLayoutPicker::Layouts> RoomLayoutPicker::SpecialLayoutsOf(const RoomType& type, SpecialForm form) {
+    if (type.id == kTreasureKind) return Layouts::treasure;
+    if (IsOneOf(type.id, kBossKinds)) return Layouts::boss;
+    if (form == SpecialForm::exit && IsOneOf(type.id, kBossShapedKinds)) return Layouts::boss;
+    return std::nullopt;
+}
+
+const RoomLayoutPicker::Candidates& RoomLayoutPicker::CandidatesFor(Layouts layouts, const Room_Figure& owner,
+                                                                    Vec2Int offset, bool canBeLarge) {
+    auto [it, added] = cache_.try_emplace(CandidateKey{&owner, offset, layouts, canBeLarge});
+    if (!added) return it->second;
+    const std::vector<LayoutHolder>& holders = layouts == Layouts::catalogue  ? LayoutHolders
+                                               : layouts == Layouts::treasure ? TreasureRoomLayouts
+                                                                              : BossRoomLayouts;
+    for (const LayoutHolder& h : holders) {
+        if ((canBeLarge || !h.Room_Figure->isLarge) && h.Room_Figure->CanConnect(owner, offset))
+            it->second.push_back(&h);
+    }
+    return it->second;
+}
+
+const Room_Figure* RoomLayoutPicker::PickWeighted(const Candidates& candidates) {
     sum = 0;
-    for (const LayoutHolder* h : candidates_) sum += h->weight;
+    for (const LayoutHolder* h : candidates) sum += h->weight;
     int a = GameRandom::Range(GameRandom::RandomType::levelGen, 0, sum);
-    for (const LayoutHolder* h : candidates_) {
+    for (const LayoutHolder* h : candidates) {
         if (a < h->weight) return h->Room_Figure.Get();
         a -= h->weight;
     }
-    return candidates_.empty() ? emptyLayout.Room_Figure.Get() : candidates_.front()->Room_Figure.Get();
+    return candidates.empty() ? emptyLayout.Room_Figure.Get() : candidates.front()->Room_Figure.Get();
 }
 
 const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const Room_Figure& owner,
                                                      Vec2Int curentExit, bool canBeLarge) {
     if (!type) return GetRandomLayout(owner, curentExit, canBeLarge);
     if (!type->HasSpecialFigure) return emptyLayout.Room_Figure.Get();
-    candidates_.clear();
-    for (const std::vector<LayoutHolder>* holders : SpecialLayoutsOf(*type, SpecialForm::exit)) {
-        for (const LayoutHolder& h : *holders) {
-            if ((canBeLarge || !h.Room_Figure->isLarge) && h.Room_Figure->CanConnect(owner, curentExit))
-                candidates_.push_back(&h);
-        }
-    }
-    return PickWeighted();
+    const std::optional<Layouts> special = SpecialLayoutsOf(*type, SpecialForm::exit);
+    return PickWeighted(special ? CandidatesFor(*special, owner, curentExit, canBeLarge) : kNoCandidates);
 }
 
-const Room_Figure* RoomLayoutPicker::GetRandomLayout(const Room_Figure& owner, Vec2Int curentExit,
-                                                     bool canBeLarge) {
-    candidates_.clear();
-    for (const LayoutHolder& h : LayoutHolders) {
-        if ((canBeLarge || !h.Room_Figure->isLarge) && h.Room_Figure->CanConnect(owner, curentExit))
-            candidates_.push_back(&h);
-    }
-    return PickWeighted();
+const Room_Figure* RoomLayoutPicker::GetRandomLayout(const Room_Figure& owner, Vec2Int curentExit, bool canBeLarge) {
+    return PickWeighted(CandidatesFor(Layouts::catalogue, owner, curentExit, canBeLarge));
 }
 
-const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const Room_Figure& owner,
-                                                     Vec2Int ownerPos, Vec2Int neighbourPos,
-                                                     bool canBeLarge) {
+const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const Room_Figure& owner, Vec2Int ownerPos,
+                                                     Vec2Int neighbourPos, bool canBeLarge) {
     if (!type || !type->HasSpecialFigure) return emptyLayout.Room_Figure.Get();
-    candidates_.clear();
-    for (const std::vector<LayoutHolder>* holders : SpecialLayoutsOf(*type, SpecialForm::cell)) {
-        for (const LayoutHolder& h : *holders) {
-            if ((canBeLarge || !h.Room_Figure->isLarge) &&
-                h.Room_Figure->CanConnect(owner, ownerPos, neighbourPos))
-                candidates_.push_back(&h);
-        }
-    }
-    if (candidates_.empty()) engine::Log::Error("Picker Error");
-    return PickWeighted();
+    const std::optional<Layouts> special = SpecialLayoutsOf(*type, SpecialForm::cell);
+    const Candidates& candidates =
+        special ? CandidatesFor(*special, owner, neighbourPos - ownerPos, canBeLarge) : kNoCandidates;
+    if (candidates.empty()) engine::Log::Error("Picker Error");
+    return PickWeighted(candidates);
 }
 
 engine::TemplateRef RoomLayoutPicker::GetRoomObjectFromLayout(const Room_Figure* room_Figure) const {

@@ -2,8 +2,14 @@
 // Generators draw shapes that can stand next to a room; the overflow patcher looks shapes up by their exits.
 // Every draw is one integer from the level-generation stream; each candidate is picked with the share of the
 // draws that its weight has of the candidates' total weight.
+//
+// The picker remembers which shapes connect to which owner shape at which offset, since growth asks that
+// thousands of times per level. Like every data asset it is read-only once loaded; code that edits its
+// layouts afterwards calls ClearCache().
 #pragma once
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -61,15 +67,32 @@ public:
     std::vector<const game::Room_Figure*> GetAllLayoutsVariations(const game::Room_Figure& figure) const;
     static bool IsFigureForSameRoom(const game::Room_Figure& a, const game::Room_Figure& b);
 
-private:
-    enum class SpecialForm { exit, cell };
-    // The special layout arrays that serve a kind, by its stable id.
-    std::vector<const std::vector<LayoutHolder>*> SpecialLayoutsOf(const RoomType& type,
-                                                                   SpecialForm form) const;
-    // One weighted draw among the candidates; the empty layout's shape when there are none.
-    const game::Room_Figure* PickWeighted();
+    // Forgets the remembered connections (after editing the layouts).
+    void ClearCache() { cache_.clear(); }
 
-    std::vector<const LayoutHolder*> candidates_;  // scratch of the latest pick
+private:
+    enum class Layouts { catalogue, treasure, boss };
+    enum class SpecialForm { exit, cell };
+    using Candidates = std::vector<const LayoutHolder*>;
+    struct CandidateKey {
+        const game::Room_Figure* owner;
+        Vec2Int offset;  // of the new room from the owner's anchor
+        Layouts layouts;
+        bool canBeLarge;
+        bool operator==(const CandidateKey&) const = default;
+    };
+    struct CandidateKeyHash {
+        size_t operator()(const CandidateKey& k) const;
+    };
+
+    // The special layouts that serve a kind, by its stable id; none for the other kinds.
+    static std::optional<Layouts> SpecialLayoutsOf(const RoomType& type, SpecialForm form);
+    // The holders of the layouts, in array order, that can connect to the owner at the offset.
+    const Candidates& CandidatesFor(Layouts layouts, const game::Room_Figure& owner, Vec2Int offset, bool canBeLarge);
+    // One weighted draw among the candidates; the empty layout's shape when there are none.
+    const game::Room_Figure* PickWeighted(const Candidates& candidates);
+
+    std::unordered_map<CandidateKey, Candidates, CandidateKeyHash> cache_;
 };
 
 }  // namespace game

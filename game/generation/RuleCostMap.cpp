@@ -2,6 +2,7 @@
 #include "game/generation/RuleCostMap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 
 #include "game/foundation/GameRandom.h"

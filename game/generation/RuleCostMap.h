@@ -29,7 +29,10 @@ public:
     float GetValue(Vec2Int key) const;  // 0 for a cell without a score
     bool HasKey(Vec2Int key) const { return Find(key) != nullptr; }
     // Empties the scores; the working list stays as it was.
-    void Clear() { secretRoomMap.clear(); }
+    void Clear() {
+        secretRoomMap.clear();
+        index_.clear();
+    }
 
     // The working list: every scored cell, highest first (equal scores keep their insertion order).
     void ReSort();
@@ -58,10 +61,13 @@ public:
 private:
     Entry* Find(Vec2Int key);
     const Entry* Find(Vec2Int key) const;
+    void Insert(Vec2Int key, float score);
+    size_t SlotOf(Vec2Int key) const;
     // The number of entries tied with the first, 1 when every entry is tied.
     int TieCount() const;
 
-    std::vector<Entry> secretRoomMap;
+    std::vector<Entry> secretRoomMap;  // insertion order
+    std::vector<int> index_;           // open-addressing table: entry index + 1 per slot, 0 when empty
     std::vector<Entry> list;
     bool listMade = false;
 };

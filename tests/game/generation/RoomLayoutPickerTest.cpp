@@ -58,6 +58,7 @@ TEST_F(RoomLayoutPickerTest, PicksFollowTheWeightsOfFittingCandidates) {
     EXPECT_NEAR(count[&westDoor] / 8000.0, 0.75, 0.02);
 
     picker.LayoutHolders = {Holder(hall, 1), Holder(westDoor, 1)};
+    picker.ClearCache();
     for (int i = 0; i < 20; ++i) EXPECT_EQ(picker.GetRandomLayout(owner, {1, 0}, false), &westDoor);
     EXPECT_EQ(picker.sum, 1);
 }
@@ -67,6 +68,7 @@ TEST_F(RoomLayoutPickerTest, EmptyOrZeroWeightCandidatesStillDrawOnce) {
     auto none = Tally(3);
     EXPECT_EQ(none[&empty], 3);
     picker.LayoutHolders = {Holder(westDoor, 0), Holder(westEastDoors, 0)};
+    picker.ClearCache();  // the picker remembers connections until its layouts are edited
     auto zero = Tally(3);
     EXPECT_EQ(zero[&westDoor], 3);  // nothing has weight: the first candidate
 }

@@ -1,0 +1,29 @@
+// The placement rule of the blocked secret room.
+#include "game/generation/BlockedRoom_Rule.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/board/RoomType.h"
+#include "game/board/Room_Figure.h"
+
+namespace game {
+
+void BlockedRoom_Rule::Read(engine::FieldReader& r) {
+    SecretRoomGenerationRule::Read(r);
+    r.Required("SecretRoomType", SecretRoomType);
+}
+
+bool BlockedRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                                     bool useLimiter) {
+    costMap = RuleCostMap(2);
+    for (const auto& room : map.rooms) {
+        const float w = IsSecret(*room) ? -1000.0f : 1.0f;
+        ForFreeCells(map, *room, room->Figure->BlockedExits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
+    }
+    costMap.ReSort();
+    if (!LimiterAccepts(data, SecretRoomType.Get(), costMap, countToGenerate, useLimiter)) return false;
+    return PlaceOnBestCells(map, data, costMap, countToGenerate, SecretRoomType.Get(), Shape::startRoom);
+}
+
+ENGINE_ASSET(BlockedRoom_Rule);
+
+}  // namespace game

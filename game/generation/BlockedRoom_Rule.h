@@ -1,0 +1,17 @@
+// The placement rule of the blocked secret room: a free cell closed in by two or more walls of ordinary rooms.
+#pragma once
+
+#include "game/generation/SecretRoomGenerationRule.h"
+
+namespace game {
+
+class BlockedRoom_Rule : public SecretRoomGenerationRule {
+public:
+    engine::AssetRef<const RoomType> SecretRoomType;
+    RuleCostMap costMap;
+
+    void Read(engine::FieldReader& r) override;
+    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate, bool useLimiter) override;
+};
+
+}  // namespace game

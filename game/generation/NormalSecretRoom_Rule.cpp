@@ -1,0 +1,30 @@
+// The placement rule of the common secret room.
+#include "game/generation/NormalSecretRoom_Rule.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/board/RoomType.h"
+#include "game/board/Room_Figure.h"
+
+namespace game {
+
+void NormalSecretRoom_Rule::Read(engine::FieldReader& r) {
+    SecretRoomGenerationRule::Read(r);
+    r.Required("SecretRoomType", SecretRoomType);
+}
+
+bool NormalSecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                                          bool useLimiter) {
+    costMap = RuleCostMap(0);
+    for (const auto& room : map.rooms) {
+        const float w = IsSecret(*room) ? 0.0f : 1.0f;
+        ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
+        ForFreeCells(map, *room, room->Figure->BlockedExits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
+    }
+    costMap.ReSort();
+    if (!LimiterAccepts(data, SecretRoomType.Get(), costMap, countToGenerate, useLimiter)) return false;
+    return PlaceOnBestCells(map, data, costMap, countToGenerate, SecretRoomType.Get(), Shape::startRoom);
+}
+
+ENGINE_ASSET(NormalSecretRoom_Rule);
+
+}  // namespace game
