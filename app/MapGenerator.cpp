@@ -30,7 +30,8 @@ bool ParseNumber(const std::string& text, unsigned long& out) {
 bool ParseSize(const std::string& text, engine::Vec2Int& out) {
     const size_t x = text.find('x');
     unsigned long w = 0, h = 0;
-    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h))
+        return false;
     if (w < 1 || h < 1 || w > 200 || h > 200) return false;
     out = {static_cast<int>(w), static_cast<int>(h)};
     return true;
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     }
     engine::World world(*content);
     game::SeededGeneration generation(world, *content);
-    const game::SeededGenerationResult result = generation.Generate(*params, static_cast<std::uint32_t>(seed), size);
+    const game::SeededGenerationResult result =
+        generation.Generate(*params, static_cast<std::uint32_t>(seed), size);
     std::printf("%s, seed %lu, board %dx%d: ", paramsId.c_str(), seed, size.x, size.y);
     if (!result.map) {
         std::printf("no level after %d attempts\n", result.attempts);

@@ -12,8 +12,8 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/generation/LevelGeneratorParams.h"
 #include "game/board/RoomType.h"
+#include "game/generation/LevelGeneratorParams.h"
 #include "game/generation/RoomLayoutPicker.h"
 #include "game/generation/SecretRoomGenerationRule.h"
 #include "game/generation/SeededGeneration.h"
@@ -22,14 +22,16 @@ namespace {
 
 // The board each shipped level is designed for (content/README.md); a level missing here fails the run.
 const std::map<std::string, engine::Vec2Int> kShippedLevels = {
-    {"generation/Level_Cellar", {13, 13}},  {"generation/Level_Tunnels", {13, 13}},
-    {"generation/Level_Crypt", {13, 13}},   {"generation/Level_Halls", {13, 13}},
+    {"generation/Level_Cellar", {13, 13}},     {"generation/Level_Tunnels", {13, 13}},
+    {"generation/Level_Crypt", {13, 13}},      {"generation/Level_Halls", {13, 13}},
     {"generation/Level_Crossroads", {13, 13}}, {"generation/Level_Depths", {20, 20}},
 };
 
 struct Shipped {
-    Shipped() : content(UG_CONTENT_DIR), world((engine::Log::SetEchoEnabled(false), content.Load(), content)),
-                generation(world, content) {}
+    Shipped()
+        : content(UG_CONTENT_DIR),
+          world((engine::Log::SetEchoEnabled(false), content.Load(), content)),
+          generation(world, content) {}
     engine::Content content;
     engine::World world;
     game::SeededGeneration generation;
@@ -54,7 +56,9 @@ void Measure(benchmark::State& state, const game::LevelGeneratorParams& params, 
         attempts += result.attempts;
     }
     std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) { return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))]; };
+    const auto at = [&](double q) {
+        return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))];
+    };
     state.counters["median_us"] = at(0.5);
     state.counters["p95_us"] = at(0.95);
     state.counters["max_us"] = micros.back();
@@ -84,7 +88,9 @@ void BM_EveryShippedLevelIsBenchmarked(benchmark::State& state) {
 // A secret kind that can never be placed, placed last (its id is the highest).
 class NeverPlacedRule : public game::SecretRoomGenerationRule {
 public:
-    bool GenerateRooms(game::LevelMap&, const game::LevelGeneratorParams&, int, bool) override { return false; }
+    bool GenerateRooms(game::LevelMap&, const game::LevelGeneratorParams&, int, bool) override {
+        return false;
+    }
 };
 
 // The largest shipped level, with that kind added: every attempt grows the whole board and places every
@@ -119,9 +125,11 @@ void BM_GenerateImpossibleLevel(benchmark::State& state) {
 
 BENCHMARK(BM_EveryShippedLevelIsBenchmarked)->Iterations(1);
 BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Cellar, std::string("generation/Level_Cellar"))->Iterations(2000);
-BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Tunnels, std::string("generation/Level_Tunnels"))->Iterations(2000);
+BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Tunnels, std::string("generation/Level_Tunnels"))
+    ->Iterations(2000);
 BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Crypt, std::string("generation/Level_Crypt"))->Iterations(2000);
 BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Halls, std::string("generation/Level_Halls"))->Iterations(2000);
-BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Crossroads, std::string("generation/Level_Crossroads"))->Iterations(2000);
+BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Crossroads, std::string("generation/Level_Crossroads"))
+    ->Iterations(2000);
 BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Depths, std::string("generation/Level_Depths"))->Iterations(1000);
 BENCHMARK(BM_GenerateImpossibleLevel)->Iterations(5)->Unit(benchmark::kMillisecond);

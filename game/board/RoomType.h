@@ -13,14 +13,16 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "engine/render/Sprite.h"
+#include "game/foundation/ILocalizationCollectable.h"
 
 namespace game {
 
-class RoomType : public engine::DataAsset {
+class RoomType : public engine::DataAsset, public ILocalizationCollectable {
 public:
     int id = 0;  // the kind's stable key (hides the asset's string id: use DataAsset::id for that)
     std::string typeName;
-    std::string icon;  // sprite id; drawn by the board renderer
+    engine::AssetRef<engine::Sprite> icon;  // drawn on the room, in the counters and in the book
     bool HasSpecialFigure = false;
     bool isSecretRoom = false;
     engine::AssetRef<engine::DataAsset> rule;  // a SecretRoomGenerationRule
@@ -28,7 +30,8 @@ public:
     engine::Color colorOfBase;
     bool customRenderObject = false;
     engine::TemplateRef renderObject;  // the kind's own room view, when customRenderObject is set
-    std::string alt_icon;              // sprite id used while the alternative-icons option is on
+    engine::AssetRef<engine::Sprite>
+        alt_icon;  // used instead of icon while the alternative-icons option is on
     engine::AssetRef<engine::DataAsset> LimiterOverflowHandler;  // a LimiterOverflowHandler
 
     void Read(engine::FieldReader& r) override;
@@ -36,8 +39,9 @@ public:
 
     // The language key of the kind's display name, "RoomType_Name_" + typeName; typeName is its default text.
     std::string NameKey() const { return "RoomType_Name_" + typeName; }
-    std::vector<std::string> GetLocalizationIDs() const { return {NameKey()}; }
-    bool SkipLocalization() const { return false; }
+    std::vector<LocalizedString> OnLocalizationCollection() const override { return {{NameKey(), typeName}}; }
+    std::vector<std::string> GetLocalizationIDs() const override { return {NameKey()}; }
+    bool SkipLocalization() const override { return false; }
 };
 
 }  // namespace game

@@ -52,8 +52,8 @@ private:
     T Draw(RandomType type, T min, T max);
 
     std::vector<StateHolder> stateHolders;
-    engine::Random random;         // seeded from the clock; seeds streams that were never set
-    engine::Random scratch{0u};    // draws with a stream's state loaded, so the global generator is untouched
+    engine::Random random;       // seeded from the clock; seeds streams that were never set
+    engine::Random scratch{0u};  // draws with a stream's state loaded, so the global generator is untouched
 };
 
 // The process-wide streams, reached statically as the rest of the game expects.

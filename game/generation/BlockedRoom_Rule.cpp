@@ -17,7 +17,8 @@ bool BlockedRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& 
     costMap = RuleCostMap(2);
     for (const auto& room : map.rooms) {
         const float w = IsSecret(*room) ? -1000.0f : 1.0f;
-        ForFreeCells(map, *room, room->Figure->BlockedExits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
+        ForFreeCells(map, *room, room->Figure->BlockedExits,
+                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
     }
     costMap.ReSort();
     if (!LimiterAccepts(data, SecretRoomType.Get(), costMap, countToGenerate, useLimiter)) return false;

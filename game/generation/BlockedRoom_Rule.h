@@ -1,4 +1,5 @@
-// The placement rule of the blocked secret room: a free cell closed in by two or more walls of ordinary rooms.
+// The placement rule of the blocked secret room: a free cell closed in by two or more walls of ordinary
+// rooms.
 #pragma once
 
 #include "game/generation/SecretRoomGenerationRule.h"
@@ -11,7 +12,8 @@ public:
     RuleCostMap costMap;
 
     void Read(engine::FieldReader& r) override;
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate, bool useLimiter) override;
+    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                       bool useLimiter) override;
 };
 
 }  // namespace game

@@ -3,10 +3,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/board/RoomType.h"
 #include "game/generation/GenerationContext.h"
 #include "game/generation/MultipleStarts_RoomGenerator.h"
 #include "game/generation/SecretRoomGenerationRule.h"
-#include "game/board/RoomType.h"
 
 namespace game {
 
@@ -24,11 +24,13 @@ bool ConfusionChallenge_Generator::AddSecretRooms(LevelMap& map, const LevelGene
     };
     std::vector<Candidate> candidates;
     size_t usable = rooms.size();
-    if (rooms.size() > 1 && bossRush_level && GenerationContext::Current().GetCurentLevelId() == bossRush_level->id)
+    if (rooms.size() > 1 && bossRush_level &&
+        GenerationContext::Current().GetCurentLevelId() == bossRush_level->id)
         --usable;
     for (size_t i = 0; i < usable; ++i) {
         SecretRoomGenerationRule* rule = SecretRoomGenerationRule::Of(rooms[i].RoomType.Get());
-        if (rule && rule->CanTryGenerate(map, mainParams, 1)) candidates.push_back({rooms[i].RoomType.Get(), rooms[i].count});
+        if (rule && rule->CanTryGenerate(map, mainParams, 1))
+            candidates.push_back({rooms[i].RoomType.Get(), rooms[i].count});
     }
     if (portalRoom && dynamic_cast<const MultipleStarts_RoomGenerator*>(mainParams.LevelGenerator.Get()))
         std::erase_if(candidates, [&](const Candidate& c) { return c.kind == portalRoom.Get(); });

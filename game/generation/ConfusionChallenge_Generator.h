@@ -13,8 +13,9 @@ namespace game {
 class ConfusionChallenge_Generator : public SecretRoomGenerator {
 public:
     std::vector<LevelGeneratorParams::RoomTypeContainer> rooms;  // the kinds it may use, with counts
-    engine::AssetRef<engine::DataAsset> bossRush_level;  // the level (LevelData) where the last kind is not used
-    engine::AssetRef<const RoomType> portalRoom;          // a kind left out on multiple-start boards
+    engine::AssetRef<engine::DataAsset>
+        bossRush_level;                           // the level (LevelData) where the last kind is not used
+    engine::AssetRef<const RoomType> portalRoom;  // a kind left out on multiple-start boards
 
     void Read(engine::FieldReader& r) override;
     bool AddSecretRooms(LevelMap& map, const LevelGeneratorParams& mainParams,

@@ -9,9 +9,13 @@ const GenerationContext* current = nullptr;
 engine::World* currentWorld = nullptr;
 }  // namespace
 
-const GenerationContext& GenerationContext::Current() { return current ? *current : kPlainContext; }
+const GenerationContext& GenerationContext::Current() {
+    return current ? *current : kPlainContext;
+}
 
-engine::World* GenerationContext::CurrentWorld() { return currentWorld; }
+engine::World* GenerationContext::CurrentWorld() {
+    return currentWorld;
+}
 
 GenerationScope::GenerationScope(const GenerationContext& context, engine::World* world)
     : previousContext_(current), previousWorld_(currentWorld) {

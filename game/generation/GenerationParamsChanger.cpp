@@ -8,15 +8,18 @@
 
 namespace game {
 
-MinorGenerationParams GenerationParamsChanger::GetChangedParams(const LevelGeneratorParams* data, bool ignoreLimiter) {
+MinorGenerationParams GenerationParamsChanger::GetChangedParams(const LevelGeneratorParams* data,
+                                                                bool ignoreLimiter) {
     return MinorGenerationParams(data, ignoreLimiter);
 }
 
-MinorGenerationParams DisableLimiters_GenerationChanger::GetChangedParams(const LevelGeneratorParams* data, bool) {
+MinorGenerationParams DisableLimiters_GenerationChanger::GetChangedParams(const LevelGeneratorParams* data,
+                                                                          bool) {
     return MinorGenerationParams(data, true);
 }
 
-MinorGenerationParams UseBestOverflow_GenerationChanger::GetChangedParams(const LevelGeneratorParams* data, bool) {
+MinorGenerationParams UseBestOverflow_GenerationChanger::GetChangedParams(const LevelGeneratorParams* data,
+                                                                          bool) {
     MinorGenerationParams params(data, false);
     params.useBestOverflow = true;
     return params;

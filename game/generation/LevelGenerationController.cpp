@@ -23,7 +23,8 @@ void LevelGenerationController::Read(engine::FieldReader& r) {
 std::shared_ptr<LevelMap> LevelGenerationController::Generate() {
     lastAttemptCount_ = 0;
     const game::LevelGeneratorParams* params = LevelGeneratorParams.Get();
-    LevelGenerator* generator = levelGenerator ? levelGenerator.Get() : (params ? params->LevelGenerator.Get() : nullptr);
+    LevelGenerator* generator =
+        levelGenerator ? levelGenerator.Get() : (params ? params->LevelGenerator.Get() : nullptr);
     if (!generator) {
         engine::Log::Error("Level generation has no level generator");
         return nullptr;
@@ -49,9 +50,9 @@ std::shared_ptr<LevelMap> LevelGenerationController::Generate() {
             return nullptr;
         }
         lastAttemptCount_ = attempt + 1;
-        const MinorGenerationParams minor = GenerationParamsChanger
-                                                ? GenerationParamsChanger->GetChangedParams(params, ignoreLimiters)
-                                                : MinorGenerationParams(params, ignoreLimiters);
+        const MinorGenerationParams minor =
+            GenerationParamsChanger ? GenerationParamsChanger->GetChangedParams(params, ignoreLimiters)
+                                    : MinorGenerationParams(params, ignoreLimiters);
         if (generator->GenerateLevel(*levelMap, params, minor, secretGenerator)) {
             levelMap->startRooms = generator->GetStartRooms();
             engine::Log::Info("Generation try count:" + std::to_string(attempt + 1) + "/" +

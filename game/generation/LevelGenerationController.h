@@ -33,7 +33,7 @@ public:
     engine::AssetRef<game::SecretRoomGenerator> default_SecretGenerator;
     engine::AssetRef<game::SecretRoomGenerator> SecretRoomGenerator;  // set by a challenge; null: the default
     engine::AssetRef<game::GenerationParamsChanger> GenerationParamsChanger;  // set by a challenge
-    std::shared_ptr<LevelMap> levelMap;  // the map of the latest attempt
+    std::shared_ptr<LevelMap> levelMap;                                       // the map of the latest attempt
 
     void Read(engine::FieldReader& r) override;
 

@@ -20,7 +20,8 @@ public:
     // Builds the map of one attempt; false fails the attempt. `data` may be null (an empty board).
     // A strategy sets the map's `startRooms` as soon as it knows its start cells.
     virtual bool GenerateLevel(LevelMap& levelMap, const LevelGeneratorParams* data,
-                               const MinorGenerationParams& changedParams, SecretRoomGenerator* secretRoomGenerator) = 0;
+                               const MinorGenerationParams& changedParams,
+                               SecretRoomGenerator* secretRoomGenerator) = 0;
     // The start cells of the latest attempt.
     virtual std::vector<engine::Vec2Int> GetStartRooms() const = 0;
 };

@@ -3,16 +3,17 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/board/RoomType.h"
-#include "game/generation/MinorGenerationParams.h"
-#include "game/generation/SecretRoomGenerationRule.h"
 #include "game/generation/GenerationLimiter.h"
 #include "game/generation/LevelGenerator.h"
+#include "game/generation/MinorGenerationParams.h"
 #include "game/generation/RoomLayoutPicker.h"
+#include "game/generation/SecretRoomGenerationRule.h"
 
 namespace game {
 
 namespace {
-std::vector<const RoomType*> Repeated(const std::vector<LevelGeneratorParams::RoomTypeContainer>& containers) {
+std::vector<const RoomType*> Repeated(
+    const std::vector<LevelGeneratorParams::RoomTypeContainer>& containers) {
     std::vector<const RoomType*> out;
     for (const auto& c : containers)
         for (int i = 0; i < c.count; ++i) out.push_back(c.RoomType.Get());
@@ -65,12 +66,15 @@ void LevelGeneratorParams::Validate(engine::ContentProblems& problems) const {
             const std::string path = std::string(field) + "[" + std::to_string(i) + "]";
             if (!c.RoomType) continue;  // an unresolved reference is reported by the loader
             if (c.count < 0) Problem(problems, path + ".count", "must not be negative");
-            if (c.chanceToGen < 0 || c.chanceToGen > 1) Problem(problems, path + ".chanceToGen", "must lie in [0, 1]");
+            if (c.chanceToGen < 0 || c.chanceToGen > 1)
+                Problem(problems, path + ".chanceToGen", "must lie in [0, 1]");
             if (c.RoomType->isSecretRoom != secret)
                 Problem(problems, path + ".RoomType",
-                        "\"" + c.RoomType->DataAsset::id + (secret ? "\" is not a secret kind" : "\" is a secret kind"));
+                        "\"" + c.RoomType->DataAsset::id +
+                            (secret ? "\" is not a secret kind" : "\" is a secret kind"));
             if (secret && !SecretRoomGenerationRule::Of(c.RoomType.Get()))
-                Problem(problems, path + ".RoomType", "\"" + c.RoomType->DataAsset::id + "\" names no placement rule");
+                Problem(problems, path + ".RoomType",
+                        "\"" + c.RoomType->DataAsset::id + "\" names no placement rule");
         }
     };
     check("specailRoomTypes", specailRoomTypes, false);
@@ -78,9 +82,13 @@ void LevelGeneratorParams::Validate(engine::ContentProblems& problems) const {
     check("secretRooms", secretRooms, true);
 }
 
-std::vector<const RoomType*> LevelGeneratorParams::GetAllTypes() const { return Repeated(specailRoomTypes); }
+std::vector<const RoomType*> LevelGeneratorParams::GetAllTypes() const {
+    return Repeated(specailRoomTypes);
+}
 
-std::vector<const RoomType*> LevelGeneratorParams::GetBossRoomTypes() const { return Repeated(bossRooms); }
+std::vector<const RoomType*> LevelGeneratorParams::GetBossRoomTypes() const {
+    return Repeated(bossRooms);
+}
 
 std::vector<const RoomType*> LevelGeneratorParams::GetSecretRoomTypes(const std::string& name) const {
     std::vector<const RoomType*> out;

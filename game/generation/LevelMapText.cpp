@@ -17,14 +17,16 @@ namespace {
 std::map<const RoomType*, char> KindLetters(const LevelMap& map) {
     std::vector<const RoomType*> kinds;
     for (const auto& room : map.rooms)
-        if (room->type && std::find(kinds.begin(), kinds.end(), room->type) == kinds.end()) kinds.push_back(room->type);
+        if (room->type && std::find(kinds.begin(), kinds.end(), room->type) == kinds.end())
+            kinds.push_back(room->type);
     std::sort(kinds.begin(), kinds.end(), [](const RoomType* a, const RoomType* b) { return a->id < b->id; });
 
     std::map<const RoomType*, char> letters;
     std::set<char> used;
     for (const RoomType* kind : kinds) {
         auto shaped = [&](char c) {
-            return kind->isSecretRoom ? static_cast<char>(std::tolower(c)) : static_cast<char>(std::toupper(c));
+            return kind->isSecretRoom ? static_cast<char>(std::tolower(c))
+                                      : static_cast<char>(std::toupper(c));
         };
         char chosen = '?';
         std::string candidates = kind->typeName + "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -58,7 +60,8 @@ std::string LevelMapText(const LevelMap& map) {
     std::sort(legend.begin(), legend.end(), [](auto& a, auto& b) { return a.first->id < b.first->id; });
     text += "# ordinary room\n";
     for (auto& [kind, letter] : legend)
-        text += std::string(1, letter) + " " + kind->typeName + (kind->isSecretRoom ? " (secret)" : "") + "\n";
+        text +=
+            std::string(1, letter) + " " + kind->typeName + (kind->isSecretRoom ? " (secret)" : "") + "\n";
     return text;
 }
 

@@ -24,7 +24,8 @@ void MultipleStarts_RoomGenerator::Read(engine::FieldReader& r) {
 }
 
 void MultipleStarts_RoomGenerator::Validate(engine::ContentProblems& problems) const {
-    if (starRoom && starRoom->isLarge) Problem(problems, "starRoom", "the start rooms' shape must be one cell");
+    if (starRoom && starRoom->isLarge)
+        Problem(problems, "starRoom", "the start rooms' shape must be one cell");
     if (CountOfStarts < 1 || CountOfStarts > 4) Problem(problems, "CountOfStarts", "must lie in 1 .. 4");
 }
 
@@ -46,8 +47,10 @@ bool MultipleStarts_RoomGenerator::GenerateLevel(LevelMap& levelMap, const Level
         startPositions.push_back(corners[k]);
         auto start = std::make_shared<Room>(starRoom.Get(), 0, Entrance.Get());
         Room* raw = start.get();
-        if (levelMap.PlaceRoom(std::move(start), corners[k], Vec2Int::None())) placed.push_back(raw);
-        else ++wantedStarts;
+        if (levelMap.PlaceRoom(std::move(start), corners[k], Vec2Int::None()))
+            placed.push_back(raw);
+        else
+            ++wantedStarts;
     }
     levelMap.startRooms = startPositions;
     if (!data) return false;

@@ -7,7 +7,6 @@
 
 namespace game {
 
-class RoomGrowth;
 class RoomType;
 class Room;
 class Room_Figure;
@@ -16,7 +15,7 @@ class MultipleStarts_RoomGenerator : public LevelGenerator {
 public:
     int CountOfStarts = 2;
     std::vector<engine::Vec2Int> startPositions;  // the corners of the latest attempt, placed or not
-    int multDistnceFromBorder = 3;                 // the corners lie at the start cell divided by this
+    int multDistnceFromBorder = 3;                // the corners lie at the start cell divided by this
     engine::AssetRef<const RoomType> Entrance;
     engine::AssetRef<const Room_Figure> starRoom;
     bool CancelGenerationIfNotEnoughSpecialRoomSpace = false;
@@ -24,7 +23,8 @@ public:
     void Read(engine::FieldReader& r) override;
     void Validate(engine::ContentProblems& problems) const override;
 
-    bool GenerateLevel(LevelMap& levelMap, const LevelGeneratorParams* data, const MinorGenerationParams& changedParams,
+    bool GenerateLevel(LevelMap& levelMap, const LevelGeneratorParams* data,
+                       const MinorGenerationParams& changedParams,
                        SecretRoomGenerator* secretRoomGenerator) override;
     std::vector<engine::Vec2Int> GetStartRooms() const override { return startPositions; }
 

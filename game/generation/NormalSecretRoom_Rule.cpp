@@ -12,13 +12,15 @@ void NormalSecretRoom_Rule::Read(engine::FieldReader& r) {
     r.Required("SecretRoomType", SecretRoomType);
 }
 
-bool NormalSecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                                          bool useLimiter) {
+bool NormalSecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data,
+                                          int countToGenerate, bool useLimiter) {
     costMap = RuleCostMap(0);
     for (const auto& room : map.rooms) {
         const float w = IsSecret(*room) ? 0.0f : 1.0f;
-        ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
-        ForFreeCells(map, *room, room->Figure->BlockedExits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
+        ForFreeCells(map, *room, room->Figure->RoomExits,
+                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
+        ForFreeCells(map, *room, room->Figure->BlockedExits,
+                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
     }
     costMap.ReSort();
     if (!LimiterAccepts(data, SecretRoomType.Get(), costMap, countToGenerate, useLimiter)) return false;

@@ -11,7 +11,8 @@ public:
     RuleCostMap costMap;  // the latest call's scores
 
     void Read(engine::FieldReader& r) override;
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate, bool useLimiter) override;
+    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                       bool useLimiter) override;
 };
 
 }  // namespace game

@@ -48,7 +48,8 @@ bool OverflowLevelMapPatcher::GetChangedExits_Blocked(const Room& owner, Vec2Int
     return true;
 }
 
-bool OverflowLevelMapPatcher::TryPatcheFigureForOveflowPos(Vec2Int pos, LevelMap& map, const RoomLayoutPicker& picker) {
+bool OverflowLevelMapPatcher::TryPatcheFigureForOveflowPos(Vec2Int pos, LevelMap& map,
+                                                           const RoomLayoutPicker& picker) {
     for (Room* room : GetAllNeighbours(map, pos)) {
         // Only a room with a door at the cell makes it attractive; reshaping another would change nothing.
         if (!room->Figure->IsExitsContainsPos(pos - room->position)) continue;
@@ -78,7 +79,8 @@ void OverflowLevelMapPatcher::PatchLevelMap(LevelMap& map, const LevelGeneratorP
 
     int remaining = static_cast<int>(overflow.blockedPositions.size() + overflow.positions.size());
     const GenerationContext& context = GenerationContext::Current();
-    int allowed = changedParams.useBestOverflow ? 0 : std::min(limiter->maxOverallCount, context.GetWorkingHp());
+    int allowed =
+        changedParams.useBestOverflow ? 0 : std::min(limiter->maxOverallCount, context.GetWorkingHp());
     if (context.IsEasyMode()) allowed = 0;
 
     for (Vec2Int cell : overflow.blockedPositions) {

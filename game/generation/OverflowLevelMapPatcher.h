@@ -1,5 +1,5 @@
-// After the secret rooms stand, reshapes rooms next to the ambiguous cells that the limiter recorded, until no
-// more remain than the player can afford to guess wrongly (their working hearts, within the limiter's
+// After the secret rooms stand, reshapes rooms next to the ambiguous cells that the limiter recorded, until
+// no more remain than the player can afford to guess wrongly (their working hearts, within the limiter's
 // overall maximum; none in easy mode or with the best-overflow setting).
 #pragma once
 
@@ -18,10 +18,12 @@ class RoomLayoutPicker;
 class OverflowLevelMapPatcher {
 public:
     // Does nothing when the level's parameters name no limiter.
-    static void PatchLevelMap(LevelMap& map, const LevelGeneratorParams& data, const RoomLayoutPicker* roomLayoutPicker,
+    static void PatchLevelMap(LevelMap& map, const LevelGeneratorParams& data,
+                              const RoomLayoutPicker* roomLayoutPicker,
                               const MinorGenerationParams& changedParams);
     // Closes a door that a neighbouring room points at the cell; true when a room was reshaped.
-    static bool TryPatcheFigureForOveflowPos(engine::Vec2Int pos, LevelMap& map, const RoomLayoutPicker& picker);
+    static bool TryPatcheFigureForOveflowPos(engine::Vec2Int pos, LevelMap& map,
+                                             const RoomLayoutPicker& picker);
     // Opens a door towards the cell from a neighbouring room without one; true when a room was reshaped.
     static bool TryPatcheFigureForOveflowPos_Blocked(engine::Vec2Int pos, LevelMap& map,
                                                      const RoomLayoutPicker& picker);

@@ -10,7 +10,9 @@
 
 namespace game {
 
-void PuzzleMode_Generator::RoomGenerationBundle::Read(engine::FieldReader& r) { r.Required("rooms", rooms); }
+void PuzzleMode_Generator::RoomGenerationBundle::Read(engine::FieldReader& r) {
+    r.Required("rooms", rooms);
+}
 
 void PuzzleMode_Generator::Read(engine::FieldReader& r) {
     r.Field("bundles_easy", bundles_easy);
@@ -42,7 +44,8 @@ bool PuzzleMode_Generator::AddSecretRooms(LevelMap& map, const LevelGeneratorPar
             engine::Log::Error("Cant find puzzle bundle for curent level");
             return false;
         }
-        const int index = GameRandom::Range(GameRandom::RandomType::levelGen, 0, static_cast<int>(pool->size()));
+        const int index =
+            GameRandom::Range(GameRandom::RandomType::levelGen, 0, static_cast<int>(pool->size()));
         savedBundle = (*pool)[index];
         pool->erase(pool->begin() + index);
     }

@@ -24,7 +24,7 @@ public:
     engine::AssetRef<engine::DataAsset> small;
     engine::AssetRef<engine::DataAsset> normal;
     engine::AssetRef<engine::DataAsset> large;
-    bool generationErr = false;  // stops the placing when set
+    bool generationErr = false;        // stops the placing when set
     RoomGenerationBundle savedBundle;  // the bundle of the level being generated, kept across its attempts
     std::vector<RoomGenerationBundle> curentBundle_easy;
     std::vector<RoomGenerationBundle> curentBundle_normal;

@@ -20,7 +20,8 @@ void QueueGrowth_LevelGenerator::Read(engine::FieldReader& r) {
 
 void QueueGrowth_LevelGenerator::Validate(engine::ContentProblems& problems) const {
     // Boss rooms take this shape on the one cell of a dead end.
-    if (starRoom && starRoom->isLarge) Problem(problems, "starRoom", "the start room's shape must be one cell");
+    if (starRoom && starRoom->isLarge)
+        Problem(problems, "starRoom", "the start room's shape must be one cell");
 }
 
 bool QueueGrowth_LevelGenerator::GenerateLevel(LevelMap& levelMap, const LevelGeneratorParams* data,
@@ -30,7 +31,8 @@ bool QueueGrowth_LevelGenerator::GenerateLevel(LevelMap& levelMap, const LevelGe
     startPosition = {levelMap.StartRoomX, levelMap.StartRoomY};
     levelMap.startRooms = {startPosition};
 
-    RoomGrowth growth(levelMap, *data, changedParams, {starRoom.Get(), CancelGenerationIfNotEnoughSpecialRoomSpace, {}});
+    RoomGrowth growth(levelMap, *data, changedParams,
+                      {starRoom.Get(), CancelGenerationIfNotEnoughSpecialRoomSpace, {}});
     auto start = std::make_shared<Room>(starRoom.Get(), 0, Entrance.Get());
     Room* startRoom = start.get();
     if (!levelMap.PlaceRoom(std::move(start), startPosition, engine::Vec2Int::None())) return false;

@@ -16,12 +16,13 @@ public:
     engine::AssetRef<const Room_Figure> starRoom;  // the start room's shape, also given to boss rooms
     bool CancelGenerationIfNotEnoughSpecialRoomSpace = false;
     engine::AssetRef<const RoomType> Entrance;  // the start room's kind
-    engine::Vec2Int startPosition;             // the start cell of the latest attempt
+    engine::Vec2Int startPosition;              // the start cell of the latest attempt
 
     void Read(engine::FieldReader& r) override;
     void Validate(engine::ContentProblems& problems) const override;
 
-    bool GenerateLevel(LevelMap& levelMap, const LevelGeneratorParams* data, const MinorGenerationParams& changedParams,
+    bool GenerateLevel(LevelMap& levelMap, const LevelGeneratorParams* data,
+                       const MinorGenerationParams& changedParams,
                        SecretRoomGenerator* secretRoomGenerator) override;
     std::vector<engine::Vec2Int> GetStartRooms() const override { return {startPosition}; }
 };

@@ -10,7 +10,8 @@ class ReadFromLevel_LevelGenerator : public LevelGenerator {
 public:
     engine::Vec2Int startPos;  // the cell of the hand-placed start room
 
-    bool GenerateLevel(LevelMap& levelMap, const LevelGeneratorParams* data, const MinorGenerationParams& changedParams,
+    bool GenerateLevel(LevelMap& levelMap, const LevelGeneratorParams* data,
+                       const MinorGenerationParams& changedParams,
                        SecretRoomGenerator* secretRoomGenerator) override;
     std::vector<engine::Vec2Int> GetStartRooms() const override { return {startPos}; }
 };

@@ -46,8 +46,10 @@ bool Red_SecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParam
         }
     }
     for (const auto& room : map.rooms) {
-        ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
-        ForFreeCells(map, *room, room->Figure->BlockedExits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
+        ForFreeCells(map, *room, room->Figure->RoomExits,
+                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
+        ForFreeCells(map, *room, room->Figure->BlockedExits,
+                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
     }
     costMap.ReSort();
     if (!LimiterAccepts(data, SecretRoomType.Get(), costMap, countToGenerate, useLimiter)) return false;

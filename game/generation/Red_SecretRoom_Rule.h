@@ -12,7 +12,8 @@ public:
     int minAdjasentPositions = 0;  // the lowest score accepted
 
     void Read(engine::FieldReader& r) override;
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate, bool useLimiter) override;
+    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                       bool useLimiter) override;
 };
 
 }  // namespace game

@@ -27,7 +27,8 @@ RoomGrowth::RoomGrowth(LevelMap& map, const LevelGeneratorParams& data, const Mi
       settings_(std::move(settings)) {}
 
 bool RoomGrowth::IsStartCell(Vec2Int cell) const {
-    return std::find(settings_.startCells.begin(), settings_.startCells.end(), cell) != settings_.startCells.end();
+    return std::find(settings_.startCells.begin(), settings_.startCells.end(), cell) !=
+           settings_.startCells.end();
 }
 
 void RoomGrowth::CheckAddRoom(Room& room) {
@@ -85,7 +86,8 @@ Room* RoomGrowth::AddRandomRoom(Vec2Int globalPos, Room& owner, Vec2Int directio
     return map_.PlaceRoom(std::move(placed), globalPos, owner.position) ? raw : nullptr;
 }
 
-int RoomGrowth::CalculateDistance(const LevelMap& map, const Room& owner, Vec2Int exit_2_pos, const char** error) {
+int RoomGrowth::CalculateDistance(const LevelMap& map, const Room& owner, Vec2Int exit_2_pos,
+                                  const char** error) {
     const Room_Figure& figure = *owner.Figure;
     const Room* parent = map.GetRoom(owner.parent);
     Vec2Int entry;
@@ -126,7 +128,8 @@ bool RoomGrowth::CloseGrowth(const Room* startRoom) {
     while (!roomQueue.empty()) {
         Room* room = roomQueue.front();
         roomQueue.pop_front();
-        if (map_.GetNeighbourCount(room, room->position) == 1 && !room->Figure->isLarge) deadEndRooms.push_back(room);
+        if (map_.GetNeighbourCount(room, room->position) == 1 && !room->Figure->isLarge)
+            deadEndRooms.push_back(room);
     }
     std::erase(deadEndRooms, startRoom);
     return static_cast<int>(deadEndRooms.size()) >= params_.minDeadEndsCount;
@@ -135,8 +138,8 @@ bool RoomGrowth::CloseGrowth(const Room* startRoom) {
 void RoomGrowth::FitSpecialShape(Room& room) {
     if (!room.type->HasSpecialFigure) return;
     if (const Room* neighbour = map_.FindFirstNeighbour(room))
-        room.Figure = data_.RoomLayoutPicker->GetRandomLayout(room.type, *neighbour->Figure, neighbour->position,
-                                                              room.position, false);
+        room.Figure = data_.RoomLayoutPicker->GetRandomLayout(room.type, *neighbour->Figure,
+                                                              neighbour->position, room.position, false);
 }
 
 bool RoomGrowth::AddSpecialRooms() {
@@ -144,7 +147,8 @@ bool RoomGrowth::AddSpecialRooms() {
                      [](const Room* a, const Room* b) { return a->distance < b->distance; });
     const std::vector<const RoomType*> boss = data_.GetBossRoomTypes();
     const std::vector<const RoomType*> special = data_.GetAllTypes();
-    if (settings_.CancelGenerationIfNotEnoughSpecialRoomSpace && deadEndRooms.size() < boss.size() + special.size()) {
+    if (settings_.CancelGenerationIfNotEnoughSpecialRoomSpace &&
+        deadEndRooms.size() < boss.size() + special.size()) {
         engine::Log::Info("DeadEnd count less than needed");
         return false;
     }

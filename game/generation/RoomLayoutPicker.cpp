@@ -67,7 +67,8 @@ size_t RoomLayoutPicker::CandidateKeyHash::operator()(const CandidateKey& k) con
     return h * 31 + static_cast<size_t>(k.layouts) * 2 + (k.canBeLarge ? 1 : 0);
 }
 
-std::optional<RoomLayoutPicker::Layouts> RoomLayoutPicker::SpecialLayoutsOf(const RoomType& type, SpecialForm form) {
+std::optional<RoomLayoutPicker::Layouts> RoomLayoutPicker::SpecialLayoutsOf(const RoomType& type,
+                                                                            SpecialForm form) {
     if (type.id == kTreasureKind) return Layouts::treasure;
     if (IsOneOf(type.id, kBossKinds)) return Layouts::boss;
     if (form == SpecialForm::exit && IsOneOf(type.id, kBossShapedKinds)) return Layouts::boss;
@@ -107,12 +108,14 @@ const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const
     return PickWeighted(special ? CandidatesFor(*special, owner, curentExit, canBeLarge) : kNoCandidates);
 }
 
-const Room_Figure* RoomLayoutPicker::GetRandomLayout(const Room_Figure& owner, Vec2Int curentExit, bool canBeLarge) {
+const Room_Figure* RoomLayoutPicker::GetRandomLayout(const Room_Figure& owner, Vec2Int curentExit,
+                                                     bool canBeLarge) {
     return PickWeighted(CandidatesFor(Layouts::catalogue, owner, curentExit, canBeLarge));
 }
 
-const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const Room_Figure& owner, Vec2Int ownerPos,
-                                                     Vec2Int neighbourPos, bool canBeLarge) {
+const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const Room_Figure& owner,
+                                                     Vec2Int ownerPos, Vec2Int neighbourPos,
+                                                     bool canBeLarge) {
     if (!type || !type->HasSpecialFigure) return emptyLayout.Room_Figure.Get();
     const std::optional<Layouts> special = SpecialLayoutsOf(*type, SpecialForm::cell);
     const Candidates& candidates =

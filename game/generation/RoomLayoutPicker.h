@@ -88,7 +88,8 @@ private:
     // The special layouts that serve a kind, by its stable id; none for the other kinds.
     static std::optional<Layouts> SpecialLayoutsOf(const RoomType& type, SpecialForm form);
     // The holders of the layouts, in array order, that can connect to the owner at the offset.
-    const Candidates& CandidatesFor(Layouts layouts, const game::Room_Figure& owner, Vec2Int offset, bool canBeLarge);
+    const Candidates& CandidatesFor(Layouts layouts, const game::Room_Figure& owner, Vec2Int offset,
+                                    bool canBeLarge);
     // One weighted draw among the candidates; the empty layout's shape when there are none.
     const game::Room_Figure* PickWeighted(const Candidates& candidates);
 

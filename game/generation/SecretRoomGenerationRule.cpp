@@ -59,15 +59,20 @@ SecretRoomGenerationRule* SecretRoomGenerationRule::Of(const RoomType* type) {
     return type ? dynamic_cast<SecretRoomGenerationRule*>(type->rule.Get()) : nullptr;
 }
 
-bool SecretRoomGenerationRule::IsSecret(const Room& room) { return room.type && room.type->isSecretRoom; }
-
-bool SecretRoomGenerationRule::LimiterAccepts(const LevelGeneratorParams& data, const RoomType* kind,
-                                              const RuleCostMap& costMap, int countToGenerate, bool useLimiter) {
-    return !useLimiter || !data.GenerationLimiter || data.GenerationLimiter->IsCorrect(kind, costMap, countToGenerate);
+bool SecretRoomGenerationRule::IsSecret(const Room& room) {
+    return room.type && room.type->isSecretRoom;
 }
 
-bool SecretRoomGenerationRule::PlaceOnBestCells(LevelMap& map, const LevelGeneratorParams& data, RuleCostMap& costMap,
-                                                int count, const RoomType* kind, Shape shape, float minScore) const {
+bool SecretRoomGenerationRule::LimiterAccepts(const LevelGeneratorParams& data, const RoomType* kind,
+                                              const RuleCostMap& costMap, int countToGenerate,
+                                              bool useLimiter) {
+    return !useLimiter || !data.GenerationLimiter ||
+           data.GenerationLimiter->IsCorrect(kind, costMap, countToGenerate);
+}
+
+bool SecretRoomGenerationRule::PlaceOnBestCells(LevelMap& map, const LevelGeneratorParams& data,
+                                                RuleCostMap& costMap, int count, const RoomType* kind,
+                                                Shape shape, float minScore) const {
     for (int i = 0; i < count; ++i) {
         if (!costMap.CanGetMax()) return false;
         const float score = costMap.List().front().score;  // every cell the draw may take ties with the first
@@ -76,8 +81,8 @@ bool SecretRoomGenerationRule::PlaceOnBestCells(LevelMap& map, const LevelGenera
         const Room_Figure* figure = startRoom.Get();
         if (shape == Shape::againstNeighbour) {
             if (const Room* neighbour = map.FindFirstNeighbour(cell))
-                figure = data.RoomLayoutPicker->GetRandomLayout(kind, *neighbour->Figure, cell - neighbour->position,
-                                                                false);
+                figure = data.RoomLayoutPicker->GetRandomLayout(kind, *neighbour->Figure,
+                                                                cell - neighbour->position, false);
         }
         if (map.IsInRange(cell)) map.PlaceRoom(std::make_shared<Room>(figure, 0, kind), cell, cell);
     }

@@ -41,24 +41,26 @@ public:
     static SecretRoomGenerationRule* Of(const RoomType* type);
 
 protected:
-    // How a placed room gets its shape: the rule's own, or the layout catalogue's against its first neighbour.
+    // How a placed room gets its shape: the rule's own, or the layout catalogue's against its first
+    // neighbour.
     enum class Shape { startRoom, againstNeighbour };
 
     static bool IsSecret(const Room& room);
     // Calls f(cell, offset) for each offset of the room (exits or blocked exits) whose cell is on the board
     // and free.
     template <class F>
-    static void ForFreeCells(const LevelMap& map, const Room& room, const std::vector<Vec2Int>& offsets, F&& f) {
+    static void ForFreeCells(const LevelMap& map, const Room& room, const std::vector<Vec2Int>& offsets,
+                             F&& f) {
         for (Vec2Int offset : offsets) {
             const Vec2Int cell = room.position + offset;
             if (map.IsInRange(cell) && !map.HasRoom_Unsafe(cell)) f(cell, offset);
         }
     }
     // The limiter's verdict on a sorted cost map; true when it is not asked or the level has none.
-    static bool LimiterAccepts(const LevelGeneratorParams& data, const RoomType* kind, const RuleCostMap& costMap,
-                               int countToGenerate, bool useLimiter);
-    // The common end of a rule: `count` times, takes a best cell at random among ties and places a room of the
-    // kind there. False when no cell may be taken, or when the taken cell scores below `minScore`.
+    static bool LimiterAccepts(const LevelGeneratorParams& data, const RoomType* kind,
+                               const RuleCostMap& costMap, int countToGenerate, bool useLimiter);
+    // The common end of a rule: `count` times, takes a best cell at random among ties and places a room of
+    // the kind there. False when no cell may be taken, or when the taken cell scores below `minScore`.
     bool PlaceOnBestCells(LevelMap& map, const LevelGeneratorParams& data, RuleCostMap& costMap, int count,
                           const RoomType* kind, Shape shape,
                           float minScore = std::numeric_limits<float>::lowest()) const;

@@ -34,8 +34,9 @@ protected:
     // Places the chosen kinds in kind order: every room but the last of a kind without the limiter, the last
     // with it (unless limiters are ignored), then runs the overflow patcher. `stop`, when given and set,
     // ends the placing early.
-    static bool PlaceChosenKinds(LevelMap& map, const LevelGeneratorParams& params, const MinorGenerationParams& minor,
-                                 SecretRoomContainer& chosen, LastRoomTest lastRoomTest, const bool* stop = nullptr);
+    static bool PlaceChosenKinds(LevelMap& map, const LevelGeneratorParams& params,
+                                 const MinorGenerationParams& minor, SecretRoomContainer& chosen,
+                                 LastRoomTest lastRoomTest, const bool* stop = nullptr);
     // Forgets the error rooms registered by earlier attempts.
     static void ClearErrorRooms();
 };

@@ -12,7 +12,8 @@ namespace game {
 
 SeededGeneration::SeededGeneration(engine::World& world, engine::Content& content)
     : controller_(world.CreateObject("LevelGeneration")->AddComponent<LevelGenerationController>()) {
-    controller_->default_SecretGenerator.Set(content.assets().Get<SecretRoomGenerator>(kDefaultSecretRoomGeneratorId));
+    controller_->default_SecretGenerator.Set(
+        content.assets().Get<SecretRoomGenerator>(kDefaultSecretRoomGeneratorId));
 }
 
 SeededGenerationResult SeededGeneration::Generate(const LevelGeneratorParams& params, std::uint32_t seed,

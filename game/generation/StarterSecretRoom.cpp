@@ -24,10 +24,13 @@ bool StarterSecretRoom::GenerateRooms(LevelMap& map, const LevelGeneratorParams&
     for (const auto& room : map.rooms) {
         const float w = IsSecret(*room) ? -10.0f : -1.0f;
         ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
-            if (scores.HasKey(c)) scores.AddValue(c, w);
-            else scores.SetValue(c, w + 1);
+            if (scores.HasKey(c))
+                scores.AddValue(c, w);
+            else
+                scores.SetValue(c, w + 1);
         });
-        ForFreeCells(map, *room, room->Figure->BlockedExits, [&](Vec2Int c, Vec2Int) { scores.SetValue(c, -100); });
+        ForFreeCells(map, *room, room->Figure->BlockedExits,
+                     [&](Vec2Int c, Vec2Int) { scores.SetValue(c, -100); });
     }
     // Such cells then score higher the nearer the start they are.
     bool distanceFound = true;
@@ -44,7 +47,8 @@ bool StarterSecretRoom::GenerateRooms(LevelMap& map, const LevelGeneratorParams&
     }
     scores.ReSort();
     if (!LimiterAccepts(data, SecretRoomType.Get(), scores, countToGenerate, useLimiter)) return false;
-    return PlaceOnBestCells(map, data, scores, countToGenerate, SecretRoomType.Get(), Shape::againstNeighbour);
+    return PlaceOnBestCells(map, data, scores, countToGenerate, SecretRoomType.Get(),
+                            Shape::againstNeighbour);
 }
 
 ENGINE_ASSET(StarterSecretRoom);

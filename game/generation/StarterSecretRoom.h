@@ -10,7 +10,8 @@ public:
     engine::AssetRef<const RoomType> SecretRoomType;
 
     void Read(engine::FieldReader& r) override;
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate, bool useLimiter) override;
+    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                       bool useLimiter) override;
     // Steps through the room from where it was entered to the exit; -1 when the shapes do not say.
     static int CalculateDistance(const LevelMap& levelMap, const Room& owner, Vec2Int exit_2_pos);
 };

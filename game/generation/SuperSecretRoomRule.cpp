@@ -23,15 +23,19 @@ bool SuperSecretRoomRule::GenerateRooms(LevelMap& map, const LevelGeneratorParam
             const int rc = CalculateDistance(map, *room, e);
             if (rc < 0) distanceFound = false;
             if (!distanceFound) return;
-            if (scores.HasKey(c)) scores.AddValue(c, -1000);
-            else scores.SetValue(c, x + static_cast<float>(rc + room->distance));
+            if (scores.HasKey(c))
+                scores.AddValue(c, -1000);
+            else
+                scores.SetValue(c, x + static_cast<float>(rc + room->distance));
         });
         if (!distanceFound) return false;
-        ForFreeCells(map, *room, room->Figure->BlockedExits, [&](Vec2Int c, Vec2Int) { scores.AddValue(c, -1000); });
+        ForFreeCells(map, *room, room->Figure->BlockedExits,
+                     [&](Vec2Int c, Vec2Int) { scores.AddValue(c, -1000); });
     }
     scores.ReSort();
     if (!LimiterAccepts(data, SecretRoomType.Get(), scores, countToGenerate, useLimiter)) return false;
-    return PlaceOnBestCells(map, data, scores, countToGenerate, SecretRoomType.Get(), Shape::againstNeighbour);
+    return PlaceOnBestCells(map, data, scores, countToGenerate, SecretRoomType.Get(),
+                            Shape::againstNeighbour);
 }
 
 ENGINE_ASSET(SuperSecretRoomRule);

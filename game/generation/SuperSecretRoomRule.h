@@ -1,4 +1,5 @@
-// The placement rule of the super secret room: a free cell behind one door, as far from the start as possible.
+// The placement rule of the super secret room: a free cell behind one door, as far from the start as
+// possible.
 #pragma once
 
 #include "game/generation/SecretRoomGenerationRule.h"
@@ -11,7 +12,8 @@ public:
     engine::AssetRef<const RoomType> SecretRoomType;
 
     void Read(engine::FieldReader& r) override;
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate, bool useLimiter) override;
+    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                       bool useLimiter) override;
     static int CalculateDistance(const LevelMap& levelMap, const Room& owner, Vec2Int exit_2_pos) {
         return StarterSecretRoom::CalculateDistance(levelMap, owner, exit_2_pos);
     }

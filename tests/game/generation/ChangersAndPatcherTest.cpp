@@ -130,7 +130,8 @@ TEST(OverflowPatchTest, ReshapingKeepsTheRoomsCellsAndOnlyTouchesDoorsAtTheCell)
     EXPECT_FALSE(game::OverflowLevelMapPatcher::TryPatcheFigureForOveflowPos({0, 0}, *map, picker));
     EXPECT_TRUE(game::OverflowLevelMapPatcher::TryPatcheFigureForOveflowPos({1, 1}, *map, picker));
     EXPECT_EQ(room->Figure, &north);
-    EXPECT_FALSE(game::OverflowLevelMapPatcher::TryPatcheFigureForOveflowPos({0, 2}, *map, picker));  // no shape
+    EXPECT_FALSE(
+        game::OverflowLevelMapPatcher::TryPatcheFigureForOveflowPos({0, 2}, *map, picker));  // no shape
     EXPECT_EQ(room->Figure, &north);
 }
 

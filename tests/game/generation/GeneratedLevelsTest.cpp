@@ -62,8 +62,8 @@ TEST_F(GeneratedLevelsTest, FixedSeedsGiveTheGoldenMaps) {
         Vec2Int size;
         std::uint32_t seed;
     } goldens[] = {
-        {"generation/Level_Tunnels", {13, 13}, 1},  {"generation/Level_Tunnels", {13, 13}, 2024},
-        {"generation/Level_Depths", {20, 20}, 7},   {"generation/Level_Depths", {20, 20}, 99},
+        {"generation/Level_Tunnels", {13, 13}, 1},    {"generation/Level_Tunnels", {13, 13}, 2024},
+        {"generation/Level_Depths", {20, 20}, 7},     {"generation/Level_Depths", {20, 20}, 99},
         {"generation/Level_Crossroads", {13, 13}, 3},
     };
     const bool update = std::getenv("UG_UPDATE_GOLDEN") != nullptr;
@@ -76,7 +76,8 @@ TEST_F(GeneratedLevelsTest, FixedSeedsGiveTheGoldenMaps) {
             std::ofstream(kGoldenFolder / name) << text;
             continue;
         }
-        EXPECT_EQ(text, ReadFile(kGoldenFolder / name)) << name << " changed; see this file's header to regenerate";
+        EXPECT_EQ(text, ReadFile(kGoldenFolder / name))
+            << name << " changed; see this file's header to regenerate";
     }
 }
 

@@ -20,7 +20,8 @@ Vec2Int BoardSizeFor(const std::string& paramsId) {
 }
 
 GrowthFixture::GrowthFixture() {
-    for (const char* doors : {"N", "E", "S", "W", "NE", "NS", "NW", "ES", "EW", "SW", "NES", "NEW", "NSW", "ESW", "NESW"}) {
+    for (const char* doors :
+         {"N", "E", "S", "W", "NE", "NS", "NW", "ES", "EW", "SW", "NES", "NEW", "NSW", "ESW", "NESW"}) {
         game::RoomLayoutPicker::LayoutHolder holder;
         holder.Room_Figure.Set(&kit.Cell(doors));
         picker.LayoutHolders.push_back(holder);

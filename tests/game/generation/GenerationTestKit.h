@@ -33,7 +33,7 @@ struct GrowthFixture {
     game::LevelGeneratorParams params;
 
     static game::LevelGeneratorParams::RoomTypeContainer Container(const game::RoomType& kind, int count = 1,
-                                                                    float chance = 1, bool cancel = false);
+                                                                   float chance = 1, bool cancel = false);
 };
 
 }  // namespace generation_tests

@@ -75,7 +75,8 @@ TEST_F(LevelGenerationControllerTest, SuccessReturnsTheAttemptsMapWithItsOwnStar
     EXPECT_EQ(map->StartRoomX, 10);
     EXPECT_EQ(map->level.width(), 20);
     // Every attempt starts without start cells; the result holds those of its own attempt.
-    EXPECT_EQ(generator.startRoomsSeen, (std::vector<Vec2Int>{Vec2Int::None(), Vec2Int::None(), Vec2Int::None()}));
+    EXPECT_EQ(generator.startRoomsSeen,
+              (std::vector<Vec2Int>{Vec2Int::None(), Vec2Int::None(), Vec2Int::None()}));
     EXPECT_EQ(map->startRooms, (std::vector<Vec2Int>{{2, 2}}));
 
     generator.succeedAt = generator.calls;  // the next call succeeds at once

@@ -28,7 +28,8 @@ protected:
         map->LevelY = size.y;
         map->StartRoomX = size.x / 2;
         map->StartRoomY = size.y / 2;
-        EXPECT_EQ(starts.GenerateLevel(*map, &params, game::MinorGenerationParams(&params, false), nullptr), expected);
+        EXPECT_EQ(starts.GenerateLevel(*map, &params, game::MinorGenerationParams(&params, false), nullptr),
+                  expected);
         return map;
     }
     int CountOf(const game::LevelMap& map, const game::RoomType& kind) {
@@ -72,7 +73,8 @@ TEST_F(MultipleStartsTest, EachBranchGrowsItsOwnRoomsAndSpecialRooms) {
         board_tests::SeedLevelGen(seed);
         auto map = std::make_unique<game::LevelMap>(13, 13);
         map->StartRoomX = map->StartRoomY = 6;
-        if (!starts.GenerateLevel(*map, &params, game::MinorGenerationParams(&params, false), nullptr)) continue;
+        if (!starts.GenerateLevel(*map, &params, game::MinorGenerationParams(&params, false), nullptr))
+            continue;
         EXPECT_EQ(CountOf(*map, boss), 2);
         EXPECT_EQ(CountOf(*map, shop), 2);
         EXPECT_EQ(map->rooms.size(), 12u);  // 6 a branch, its start room included

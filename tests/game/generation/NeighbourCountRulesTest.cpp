@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/board/LevelMap.h"
-#include "game/generation/GenerationLimiter.h"
 #include "game/generation/BlockedRoom_Rule.h"
+#include "game/generation/GenerationLimiter.h"
 #include "game/generation/NormalSecretRoom_Rule.h"
 #include "game/generation/Red_SecretRoom_Rule.h"
 #include "game/generation/StarterSecretRoom.h"
@@ -43,9 +43,11 @@ TEST_F(NeighbourCountRulesTest, NormalRoomGoesWhereTheMostDoorsPoint) {
         "b.c.d",
         ".....",
     };
-    std::map<char, Kit::Legend> legend = {
-        {'a', {&kit.Cell("S")}}, {'b', {&kit.Cell("E")}}, {'c', {&kit.Cell("EW")}}, {'d', {&kit.Cell("W")}},
-        {'w', {&kit.Cell("", "N")}}};
+    std::map<char, Kit::Legend> legend = {{'a', {&kit.Cell("S")}},
+                                          {'b', {&kit.Cell("E")}},
+                                          {'c', {&kit.Cell("EW")}},
+                                          {'d', {&kit.Cell("W")}},
+                                          {'w', {&kit.Cell("", "N")}}};
     auto map = kit.Map(rows, legend);
     ASSERT_TRUE(rule.GenerateRooms(*map, params, 1, false));
     EXPECT_EQ(SecretCell(*map, secret), (Vec2Int{1, 1}));
@@ -76,12 +78,14 @@ TEST_F(NeighbourCountRulesTest, StarterRoomWantsOneDoorNearTheStart) {
     Prepare(rule);
     // The start room s (distance 0) opens north and east; r (distance 2) opens west and east, so the cell
     // between them has two doors and never qualifies.
-    auto map = kit.Map({"....", "s.r.", "...."}, {{'s', {&kit.Cell("NE"), nullptr, 0}}, {'r', {&kit.Cell("EW"), nullptr, 2}}});
+    auto map = kit.Map({"....", "s.r.", "...."},
+                       {{'s', {&kit.Cell("NE"), nullptr, 0}}, {'r', {&kit.Cell("EW"), nullptr, 2}}});
     ASSERT_TRUE(rule.GenerateRooms(*map, params, 1, false));
     EXPECT_EQ(SecretCell(*map, secret), (Vec2Int{0, 2}));  // 30 - 0 - 1 = 29, against 27 east of r
 
     // With the north door closed, the cell east of r is the only one left.
-    auto farther = kit.Map({"....", "s.r.", "...."}, {{'s', {&kit.Cell("E"), nullptr, 0}}, {'r', {&kit.Cell("EW"), nullptr, 2}}});
+    auto farther = kit.Map({"....", "s.r.", "...."},
+                           {{'s', {&kit.Cell("E"), nullptr, 0}}, {'r', {&kit.Cell("EW"), nullptr, 2}}});
     ASSERT_TRUE(rule.GenerateRooms(*farther, params, 1, false));
     EXPECT_EQ(SecretCell(*farther, secret), (Vec2Int{3, 1}));
 }

@@ -114,7 +114,8 @@ TEST(QueueGrowthTest, GivingUpEveryExitFailsAfterTheLastStep) {
     board_tests::SeedLevelGen(9);
     const engine::RandomState before = board_tests::LevelGenState();
     game::LevelMap map;
-    EXPECT_FALSE(f.generator.GenerateLevel(map, &f.params, game::MinorGenerationParams(&f.params, false), nullptr));
+    EXPECT_FALSE(
+        f.generator.GenerateLevel(map, &f.params, game::MinorGenerationParams(&f.params, false), nullptr));
     // 3 x 8 + 1 steps, each shuffling the start room's four exits (3 draws) and giving each up (4 draws).
     EXPECT_EQ(board_tests::DrawsSince(before), 25 * 7);
     EXPECT_EQ(map.rooms.size(), 1u);

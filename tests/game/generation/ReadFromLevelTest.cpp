@@ -27,7 +27,8 @@ TEST(ReadFromLevelTest, HandPlacedRoomsOnTheBoardAreCopiedAndAllAreHidden) {
         std::vector<game::HandPlacedRoom> GetTutorialRooms() const override { return rooms; }
     } tutorial;
     tutorial.grid = grid;
-    engine::GameObject* views[3] = {world.CreateObject("A"), world.CreateObject("B"), world.CreateObject("C")};
+    engine::GameObject* views[3] = {world.CreateObject("A"), world.CreateObject("B"),
+                                    world.CreateObject("C")};
     tutorial.rooms = {
         {views[0], {3.5f, 4.5f, 0}, &kit.Cell("E"), &start, 0, {0, 0}},
         {views[1], {4.2f, 4.9f, 0}, &kit.Cell("W"), nullptr, 1, {-1, 0}},

@@ -94,7 +94,8 @@ TEST_F(SecretRoomGeneratorsTest, ChoosingEndsWhenNothingCanBeChosen) {
     params.secretRooms = {Container(kindA, 1, 1e-9f)};
     const engine::RandomState before = board_tests::LevelGenState();
     EXPECT_FALSE(secretGenerator.AddSecretRooms(map, params, Minor(2)));
-    EXPECT_EQ(board_tests::DrawsSince(before, 2000), game::QueueGrowth_SecretRoomGenerator::kMaxChoosingPasses);
+    EXPECT_EQ(board_tests::DrawsSince(before, 2000),
+              game::QueueGrowth_SecretRoomGenerator::kMaxChoosingPasses);
     EXPECT_TRUE(order.empty());
     params.secretRooms = {};
     EXPECT_TRUE(secretGenerator.AddSecretRooms(map, params, Minor(0)));  // nothing wanted, nothing chosen
