@@ -25,6 +25,7 @@ const std::map<std::string, engine::Vec2Int> kShippedLevels = {
     {"generation/Level_Cellar", {13, 13}},     {"generation/Level_Tunnels", {13, 13}},
     {"generation/Level_Crypt", {13, 13}},      {"generation/Level_Halls", {13, 13}},
     {"generation/Level_Crossroads", {13, 13}}, {"generation/Level_Depths", {20, 20}},
+    {"generation/Level_Labyrinth", {20, 20}},
 };
 
 struct Shipped {
@@ -132,4 +133,6 @@ BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Halls, std::string("generation/Level_
 BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Crossroads, std::string("generation/Level_Crossroads"))
     ->Iterations(2000);
 BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Depths, std::string("generation/Level_Depths"))->Iterations(1000);
+BENCHMARK_CAPTURE(BM_GenerateShippedLevel, Labyrinth, std::string("generation/Level_Labyrinth"))
+    ->Iterations(1000);
 BENCHMARK(BM_GenerateImpossibleLevel)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -7,11 +7,6 @@
 
 namespace game {
 
-void BlockedRoom_Rule::Read(engine::FieldReader& r) {
-    SecretRoomGenerationRule::Read(r);
-    r.Required("SecretRoomType", SecretRoomType);
-}
-
 bool BlockedRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                      bool useLimiter) {
     costMap = RuleCostMap(2);
@@ -20,9 +15,7 @@ bool BlockedRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& 
         ForFreeCells(map, *room, room->Figure->BlockedExits,
                      [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
     }
-    costMap.ReSort();
-    if (!LimiterAccepts(data, SecretRoomType.Get(), costMap, countToGenerate, useLimiter)) return false;
-    return PlaceOnBestCells(map, data, costMap, countToGenerate, SecretRoomType.Get(), Shape::startRoom);
+    return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
 }
 
 ENGINE_ASSET(BlockedRoom_Rule);

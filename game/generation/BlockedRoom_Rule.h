@@ -8,10 +8,8 @@ namespace game {
 
 class BlockedRoom_Rule : public SecretRoomGenerationRule {
 public:
-    engine::AssetRef<const RoomType> SecretRoomType;
     RuleCostMap costMap;
 
-    void Read(engine::FieldReader& r) override;
     bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                        bool useLimiter) override;
 };

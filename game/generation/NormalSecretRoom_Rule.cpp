@@ -7,11 +7,6 @@
 
 namespace game {
 
-void NormalSecretRoom_Rule::Read(engine::FieldReader& r) {
-    SecretRoomGenerationRule::Read(r);
-    r.Required("SecretRoomType", SecretRoomType);
-}
-
 bool NormalSecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data,
                                           int countToGenerate, bool useLimiter) {
     costMap = RuleCostMap(0);
@@ -22,9 +17,7 @@ bool NormalSecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorPar
         ForFreeCells(map, *room, room->Figure->BlockedExits,
                      [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
     }
-    costMap.ReSort();
-    if (!LimiterAccepts(data, SecretRoomType.Get(), costMap, countToGenerate, useLimiter)) return false;
-    return PlaceOnBestCells(map, data, costMap, countToGenerate, SecretRoomType.Get(), Shape::startRoom);
+    return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
 }
 
 ENGINE_ASSET(NormalSecretRoom_Rule);

@@ -7,10 +7,8 @@ namespace game {
 
 class NormalSecretRoom_Rule : public SecretRoomGenerationRule {
 public:
-    engine::AssetRef<const RoomType> SecretRoomType;
     RuleCostMap costMap;  // the latest call's scores
 
-    void Read(engine::FieldReader& r) override;
     bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                        bool useLimiter) override;
 };

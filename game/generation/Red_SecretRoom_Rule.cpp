@@ -15,7 +15,6 @@ constexpr Vec2Int kRedSides[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
 
 void Red_SecretRoom_Rule::Read(engine::FieldReader& r) {
     SecretRoomGenerationRule::Read(r);
-    r.Required("SecretRoomType", SecretRoomType);
     r.Required("minAdjasentPositions", minAdjasentPositions);
 }
 
@@ -51,10 +50,8 @@ bool Red_SecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParam
         ForFreeCells(map, *room, room->Figure->BlockedExits,
                      [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
     }
-    costMap.ReSort();
-    if (!LimiterAccepts(data, SecretRoomType.Get(), costMap, countToGenerate, useLimiter)) return false;
-    return PlaceOnBestCells(map, data, costMap, countToGenerate, SecretRoomType.Get(), Shape::startRoom,
-                            static_cast<float>(minAdjasentPositions));
+    return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom,
+                         static_cast<float>(minAdjasentPositions));
 }
 
 ENGINE_ASSET(Red_SecretRoom_Rule);

@@ -7,7 +7,6 @@ namespace game {
 
 class Red_SecretRoom_Rule : public SecretRoomGenerationRule {
 public:
-    engine::AssetRef<const RoomType> SecretRoomType;
     RuleCostMap costMap;
     int minAdjasentPositions = 0;  // the lowest score accepted
 

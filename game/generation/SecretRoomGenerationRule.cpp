@@ -15,6 +15,7 @@ namespace game {
 
 void SecretRoomGenerationRule::Read(engine::FieldReader& r) {
     r.Field("startRoom", startRoom);
+    r.Required("SecretRoomType", SecretRoomType);
 }
 
 void SecretRoomGenerationRule::Validate(engine::ContentProblems& problems) const {
@@ -70,9 +71,18 @@ bool SecretRoomGenerationRule::LimiterAccepts(const LevelGeneratorParams& data, 
            data.GenerationLimiter->IsCorrect(kind, costMap, countToGenerate);
 }
 
+bool SecretRoomGenerationRule::PlaceByScores(LevelMap& map, const LevelGeneratorParams& data,
+                                             RuleCostMap& costMap, int count, bool useLimiter, Shape shape,
+                                             float minScore) const {
+    costMap.ReSort();
+    if (!LimiterAccepts(data, SecretRoomType.Get(), costMap, count, useLimiter)) return false;
+    return PlaceOnBestCells(map, data, costMap, count, shape, minScore);
+}
+
 bool SecretRoomGenerationRule::PlaceOnBestCells(LevelMap& map, const LevelGeneratorParams& data,
-                                                RuleCostMap& costMap, int count, const RoomType* kind,
-                                                Shape shape, float minScore) const {
+                                                RuleCostMap& costMap, int count, Shape shape,
+                                                float minScore) const {
+    const RoomType* kind = SecretRoomType.Get();
     for (int i = 0; i < count; ++i) {
         if (!costMap.CanGetMax()) return false;
         const float score = costMap.List().front().score;  // every cell the draw may take ties with the first

@@ -21,7 +21,8 @@ class SecretRoomGenerationRule : public engine::DataAsset {
 public:
     using RuleCostMap = game::RuleCostMap;
 
-    engine::AssetRef<Room_Figure> startRoom;  // the shape of every room the rule places
+    engine::AssetRef<Room_Figure> startRoom;          // the shape of every room the rule places
+    engine::AssetRef<const RoomType> SecretRoomType;  // the kind of every room the rule places
 
     void Read(engine::FieldReader& r) override;
     void Validate(engine::ContentProblems& problems) const override;
@@ -59,11 +60,14 @@ protected:
     // The limiter's verdict on a sorted cost map; true when it is not asked or the level has none.
     static bool LimiterAccepts(const LevelGeneratorParams& data, const RoomType* kind,
                                const RuleCostMap& costMap, int countToGenerate, bool useLimiter);
-    // The common end of a rule: `count` times, takes a best cell at random among ties and places a room of
-    // the kind there. False when no cell may be taken, or when the taken cell scores below `minScore`.
+    // `count` times, takes a best cell at random among ties and places a room of the rule's kind there. False
+    // when no cell may be taken, or when the taken cell scores below `minScore`.
     bool PlaceOnBestCells(LevelMap& map, const LevelGeneratorParams& data, RuleCostMap& costMap, int count,
-                          const RoomType* kind, Shape shape,
-                          float minScore = std::numeric_limits<float>::lowest()) const;
+                          Shape shape, float minScore = std::numeric_limits<float>::lowest()) const;
+    // The common end of a rule: sorts the scores, asks the limiter when told to, then places the rooms.
+    bool PlaceByScores(LevelMap& map, const LevelGeneratorParams& data, RuleCostMap& costMap, int count,
+                       bool useLimiter, Shape shape,
+                       float minScore = std::numeric_limits<float>::lowest()) const;
 };
 
 }  // namespace game

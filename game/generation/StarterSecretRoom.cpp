@@ -8,11 +8,6 @@
 
 namespace game {
 
-void StarterSecretRoom::Read(engine::FieldReader& r) {
-    SecretRoomGenerationRule::Read(r);
-    r.Required("SecretRoomType", SecretRoomType);
-}
-
 int StarterSecretRoom::CalculateDistance(const LevelMap& levelMap, const Room& owner, Vec2Int exit_2_pos) {
     return RoomGrowth::CalculateDistance(levelMap, owner, exit_2_pos);
 }
@@ -45,10 +40,7 @@ bool StarterSecretRoom::GenerateRooms(LevelMap& map, const LevelGeneratorParams&
         });
         if (!distanceFound) return false;
     }
-    scores.ReSort();
-    if (!LimiterAccepts(data, SecretRoomType.Get(), scores, countToGenerate, useLimiter)) return false;
-    return PlaceOnBestCells(map, data, scores, countToGenerate, SecretRoomType.Get(),
-                            Shape::againstNeighbour);
+    return PlaceByScores(map, data, scores, countToGenerate, useLimiter, Shape::againstNeighbour);
 }
 
 ENGINE_ASSET(StarterSecretRoom);

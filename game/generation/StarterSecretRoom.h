@@ -7,9 +7,6 @@ namespace game {
 
 class StarterSecretRoom : public SecretRoomGenerationRule {
 public:
-    engine::AssetRef<const RoomType> SecretRoomType;
-
-    void Read(engine::FieldReader& r) override;
     bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                        bool useLimiter) override;
     // Steps through the room from where it was entered to the exit; -1 when the shapes do not say.

@@ -7,11 +7,6 @@
 
 namespace game {
 
-void SuperSecretRoomRule::Read(engine::FieldReader& r) {
-    SecretRoomGenerationRule::Read(r);
-    r.Required("SecretRoomType", SecretRoomType);
-}
-
 bool SuperSecretRoomRule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                         bool useLimiter) {
     RuleCostMap scores(0);
@@ -32,10 +27,7 @@ bool SuperSecretRoomRule::GenerateRooms(LevelMap& map, const LevelGeneratorParam
         ForFreeCells(map, *room, room->Figure->BlockedExits,
                      [&](Vec2Int c, Vec2Int) { scores.AddValue(c, -1000); });
     }
-    scores.ReSort();
-    if (!LimiterAccepts(data, SecretRoomType.Get(), scores, countToGenerate, useLimiter)) return false;
-    return PlaceOnBestCells(map, data, scores, countToGenerate, SecretRoomType.Get(),
-                            Shape::againstNeighbour);
+    return PlaceByScores(map, data, scores, countToGenerate, useLimiter, Shape::againstNeighbour);
 }
 
 ENGINE_ASSET(SuperSecretRoomRule);

@@ -9,9 +9,6 @@ namespace game {
 
 class SuperSecretRoomRule : public SecretRoomGenerationRule {
 public:
-    engine::AssetRef<const RoomType> SecretRoomType;
-
-    void Read(engine::FieldReader& r) override;
     bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                        bool useLimiter) override;
     static int CalculateDistance(const LevelMap& levelMap, const Room& owner, Vec2Int exit_2_pos) {

@@ -64,7 +64,8 @@ TEST_F(GeneratedLevelsTest, FixedSeedsGiveTheGoldenMaps) {
     } goldens[] = {
         {"generation/Level_Tunnels", {13, 13}, 1},    {"generation/Level_Tunnels", {13, 13}, 2024},
         {"generation/Level_Depths", {20, 20}, 7},     {"generation/Level_Depths", {20, 20}, 99},
-        {"generation/Level_Crossroads", {13, 13}, 3},
+        {"generation/Level_Crossroads", {13, 13}, 3}, {"generation/Level_Labyrinth", {20, 20}, 1},
+        {"generation/Level_Labyrinth", {20, 20}, 2},  {"generation/Level_Labyrinth", {20, 20}, 77},
     };
     const bool update = std::getenv("UG_UPDATE_GOLDEN") != nullptr;
     for (const Golden& g : goldens) {
@@ -82,14 +83,14 @@ TEST_F(GeneratedLevelsTest, FixedSeedsGiveTheGoldenMaps) {
 }
 
 TEST_F(GeneratedLevelsTest, TheSameSeedGivesTheSameMapAndStream) {
-    const auto& params = Params("generation/Level_Halls");
-    const game::SeededGenerationResult a = generation.Generate(params, 555);
-    const game::SeededGenerationResult b = generation.Generate(params, 555);
+    const auto& params = Params("generation/Level_Labyrinth");  // every secret kind
+    const game::SeededGenerationResult a = generation.Generate(params, 555, {20, 20});
+    const game::SeededGenerationResult b = generation.Generate(params, 555, {20, 20});
     ASSERT_TRUE(a.map && b.map);
     EXPECT_EQ(game::LevelMapText(*a.map), game::LevelMapText(*b.map));
     EXPECT_EQ(a.streamAfter, b.streamAfter);
     EXPECT_EQ(a.attempts, b.attempts);
-    const game::SeededGenerationResult other = generation.Generate(params, 556);
+    const game::SeededGenerationResult other = generation.Generate(params, 556, {20, 20});
     EXPECT_NE(game::LevelMapText(*a.map), game::LevelMapText(*other.map));
 }
 

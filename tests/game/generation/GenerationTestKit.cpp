@@ -16,7 +16,8 @@ engine::Content& ShippedContent() {
 }
 
 Vec2Int BoardSizeFor(const std::string& paramsId) {
-    return paramsId == "generation/Level_Depths" ? Vec2Int{20, 20} : Vec2Int{13, 13};
+    const bool enlarged = paramsId == "generation/Level_Depths" || paramsId == "generation/Level_Labyrinth";
+    return enlarged ? Vec2Int{20, 20} : Vec2Int{13, 13};
 }
 
 GrowthFixture::GrowthFixture() {
