@@ -9,30 +9,51 @@
 
 namespace game {
 
-RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) {
-    for (Entry& e : secretRoomMap)
-        if (e.cell == key) return &e;
-    return nullptr;
+// The slot of a cell in the index table: its own, or the empty one where it would go (linear probing).
+size_t RuleCostMap::SlotOf(Vec2Int key) const {
+    const size_t mask = index_.size() - 1;
+    size_t slot =
+        ((static_cast<std::uint32_t>(key.x) * 73856093u) ^ (static_cast<std::uint32_t>(key.y) * 19349663u)) &
+        mask;
+    while (index_[slot] != 0 && secretRoomMap[index_[slot] - 1].cell != key) slot = (slot + 1) & mask;
+    return slot;
 }
 
 const RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) const {
-    for (const Entry& e : secretRoomMap)
-        if (e.cell == key) return &e;
-    return nullptr;
+    if (index_.empty()) return nullptr;
+    const int entry = index_[SlotOf(key)];
+    return entry ? &secretRoomMap[entry - 1] : nullptr;
+}
+
+RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) {
+    return const_cast<Entry*>(static_cast<const RuleCostMap*>(this)->Find(key));
+}
+
+void RuleCostMap::Insert(Vec2Int key, float score) {
+    if (secretRoomMap.empty()) secretRoomMap.reserve(64);  // a rule scores a few dozen cells
+    secretRoomMap.push_back({key, score, static_cast<int>(secretRoomMap.size())});
+    if (secretRoomMap.size() * 2 > index_.size()) {
+        // Keep the table at most half full: grow it and enter every cell again.
+        index_.assign(std::max<size_t>(128, index_.size() * 2), 0);
+        for (size_t i = 0; i < secretRoomMap.size(); ++i)
+            index_[SlotOf(secretRoomMap[i].cell)] = static_cast<int>(i) + 1;
+        return;
+    }
+    index_[SlotOf(key)] = static_cast<int>(secretRoomMap.size());
 }
 
 void RuleCostMap::AddValue(Vec2Int key, float valueToAdd) {
     if (Entry* e = Find(key))
         e->score += valueToAdd;
     else
-        secretRoomMap.push_back({key, valueToAdd});
+        Insert(key, valueToAdd);
 }
 
 void RuleCostMap::SetValue(Vec2Int key, float value) {
     if (Entry* e = Find(key))
         e->score = value;
     else
-        secretRoomMap.push_back({key, value});
+        Insert(key, value);
 }
 
 float RuleCostMap::GetValue(Vec2Int key) const {
@@ -42,8 +63,9 @@ float RuleCostMap::GetValue(Vec2Int key) const {
 
 void RuleCostMap::ReSort() {
     list = secretRoomMap;
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Entry& a, const Entry& b) { return a.score > b.score; });
+    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+        return a.score != b.score ? a.score > b.score : a.order < b.order;
+    });
     listMade = true;
 }
 

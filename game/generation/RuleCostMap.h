@@ -17,6 +17,7 @@ public:
     struct Entry {
         Vec2Int cell;
         float score = 0;
+        int order = 0;  // insertion index: equal scores keep this order in the sorted list
     };
 
     RuleCostMap() = default;
