@@ -20,7 +20,7 @@ void LevelGenerationController::Read(engine::FieldReader& r) {
     r.Field("default_SecretGenerator", default_SecretGenerator);
 }
 
-std::shared_ptr<LevelMap> LevelGenerationController::Generate() {
+std::shared_ptr<LevelMap> LevelGenerationController::Generate(bool ignoreLimiters) {
     lastAttemptCount_ = 0;
     const game::LevelGeneratorParams* params = LevelGeneratorParams.Get();
     LevelGenerator* generator =
@@ -34,7 +34,6 @@ std::shared_ptr<LevelMap> LevelGenerationController::Generate() {
     static const GenerationContext plainContext;
     GenerationScope scope(context_ ? *context_ : plainContext, &world());
 
-    bool ignoreLimiters = false;
     for (int attempt = 0;; ++attempt) {
         levelMap = std::make_shared<LevelMap>(LargeMapSize.x, LargeMapSize.y);
         levelMap->LevelX = LargeMapSize.x;

@@ -37,8 +37,9 @@ public:
 
     void Read(engine::FieldReader& r) override;
 
-    // A new level map, or null when every attempt failed.
-    std::shared_ptr<LevelMap> Generate();
+    // A new level map, or null when every attempt failed. With ignoreLimiters every attempt ignores the
+    // secret-room limiters (the board hub's second try after a failed generation).
+    std::shared_ptr<LevelMap> Generate(bool ignoreLimiters = false);
     void SetHideSecretRooms(bool hide) { hideSecretRooms = hide; }
     // The attempts the latest Generate call ran.
     int LastAttemptCount() const { return lastAttemptCount_; }
