@@ -1,4 +1,4 @@
-// The game's first sounds, synthesised: short effects (WAV, 48000 Hz, 16-bit mono) and one song (OGG).
+// The game's sounds, synthesised: short effects (WAV, 48000 Hz, 16-bit mono) and three songs (OGG).
 #include <sndfile.h>
 
 #include <algorithm>
@@ -85,6 +85,36 @@ Samples BreakWall() {
     return s;
 }
 
+// A duller dig, so that digging in a row does not sound like one clip over and over.
+Samples DigLow() {
+    Samples s = Make(
+        0.28, [](double t, double p) { return std::sin(2 * kPi * (80 - 35 * p) * t) * std::exp(-12 * p); });
+    Mix(s, LowNoise(0.16, 0.25, 11, [](double p) { return std::exp(-7 * p); }), 0.7);
+    return s;
+}
+
+// A wall giving way with more rubble.
+Samples BreakWallHeavy() {
+    Samples s;
+    for (int i = 0; i < 7; ++i)
+        Mix(s,
+            LowNoise(0.2, 0.2, 200u + static_cast<std::uint32_t>(i),
+                     [](double p) { return std::exp(-7 * p); }),
+            1.0 - i * 0.11, i * 0.05);
+    Mix(s, Make(0.35, [](double t, double p) { return std::sin(2 * kPi * 58 * t) * std::exp(-8 * p); }), 0.8);
+    return s;
+}
+
+// A secret room found: a rising fifth and octave.
+Samples SecretFound() {
+    Samples s;
+    const double notes[] = {587.33, 880.0, 1174.66};
+    for (int i = 0; i < 3; ++i)
+        Mix(s, Make(0.4, [&](double t, double p) { return Triangle(notes[i] * t) * std::exp(-5 * p); }), 0.45,
+            i * 0.08);
+    return s;
+}
+
 Samples Explosion() {
     Samples s = LowNoise(1.1, 0.12, 42, [](double p) { return std::min(1.0, p * 40) * std::exp(-4.5 * p); });
     Mix(s,
@@ -133,27 +163,69 @@ Samples Shimmer() {
     return s;
 }
 
-// A slow song for the caves: a bass line and arpeggios over four chords, eight bars at 96 beats a minute.
-Samples Song() {
-    const double beat = 60.0 / 96;
-    const double roots[] = {110.0, 87.31, 130.81, 98.0};  // A, F, C, G
-    const double thirds[] = {1.189, 1.26, 1.26, 1.26};    // minor over A, major over the others
+// A song of chords: a bass line and arpeggios over one chord a bar.
+struct SongPlan {
+    double beatsPerMinute;
+    int bars;
+    std::vector<double> roots;   // hertz of each chord's root, one chord a bar, repeated
+    std::vector<double> thirds;  // ratio of each chord's third (1.189 minor, 1.26 major)
+    std::vector<double> arp;     // the eighth notes of a bar, as ratios over the root (0: the chord's third)
+    double bassGain, arpGain;
+};
+
+Samples Song(const SongPlan& plan) {
+    const double beat = 60.0 / plan.beatsPerMinute;
     Samples s;
-    for (int bar = 0; bar < 8; ++bar) {
-        const double root = roots[bar % 4], third = thirds[bar % 4];
+    for (int bar = 0; bar < plan.bars; ++bar) {
+        const size_t chord = static_cast<size_t>(bar) % plan.roots.size();
+        const double root = plan.roots[chord], third = plan.thirds[chord];
         const double at = bar * 4 * beat;
         Mix(s, Make(4 * beat, [&](double t, double p) { return Triangle(root / 2 * t) * (0.8 - 0.3 * p); }),
-            0.35, at);
-        const double arp[] = {1, third, 1.498, 2, 1.498, third, 1, 1.498};
-        for (int k = 0; k < 8; ++k)
+            plan.bassGain, at);
+        for (size_t k = 0; k < plan.arp.size(); ++k) {
+            const double ratio = plan.arp[k] == 0 ? third : plan.arp[k];
             Mix(s,
                 Make(beat * 0.5,
                      [&](double t, double p) {
-                         return std::sin(2 * kPi * root * 2 * arp[k] * t) * std::exp(-4 * p);
+                         return std::sin(2 * kPi * root * 2 * ratio * t) * std::exp(-4 * p);
                      }),
-                0.22, at + k * beat * 0.5);
+                plan.arpGain, at + static_cast<double>(k) * beat * 0.5);
+        }
     }
     return s;
+}
+
+// The caves: slow, A minor, F, C, G; eight bars at 96 beats a minute.
+Samples SongCaves() {
+    return Song({96,
+                 8,
+                 {110.0, 87.31, 130.81, 98.0},
+                 {1.189, 1.26, 1.26, 1.26},
+                 {1, 0, 1.498, 2, 1.498, 0, 1, 1.498},
+                 0.35,
+                 0.22});
+}
+
+// The depths: slower, D minor, B flat, G minor, A; a falling arpeggio.
+Samples SongDepths() {
+    return Song({84,
+                 8,
+                 {73.42, 116.54, 98.0, 110.0},
+                 {1.189, 1.26, 1.189, 1.26},
+                 {2, 1.498, 0, 1, 2, 1.498, 0, 1.498},
+                 0.4,
+                 0.2});
+}
+
+// The embers: quicker, E minor, C, D, B; a rising arpeggio.
+Samples SongEmbers() {
+    return Song({112,
+                 12,
+                 {82.41, 130.81, 146.83, 123.47},
+                 {1.189, 1.26, 1.26, 1.26},
+                 {1, 0, 1.498, 2, 1, 0, 1.498, 2.378},
+                 0.3,
+                 0.2});
 }
 
 bool Write(const std::filesystem::path& file, Samples s, bool ogg) {
@@ -189,7 +261,12 @@ bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made) {
     save("TextBlip", Blip(880, 0.04));
     save("Menu", Chime());
     save("BoardDraw", Shimmer());
-    save("MusicCaves", Song(), true);
+    save("Dig2", DigLow());
+    save("BreakWall2", BreakWallHeavy());
+    save("SecretFound", SecretFound());
+    save("MusicCaves", SongCaves(), true);
+    save("MusicDepths", SongDepths(), true);
+    save("MusicEmbers", SongEmbers(), true);
     return ok;
 }
 

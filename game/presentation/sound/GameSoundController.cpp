@@ -1,0 +1,96 @@
+// The sound hub: cooldowns, the table's entries and the event bindings.
+#include "game/presentation/sound/GameSoundController.h"
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "game/board/GameMapRoomUnlockController.h"
+#include "game/board/MainGameLevelMapController.h"
+#include "game/board/Room.h"
+#include "game/board/RoomType.h"
+#include "game/foundation/IPlayerHPController.h"
+#include "game/foundation/SaveLoadController.h"
+#include "game/presentation/sound/GameMusicController.h"
+#include "game/presentation/sound/GameSoundPlayer.h"
+
+namespace game {
+
+void GameSoundController::Read(engine::FieldReader& r) {
+    r.Field("data", data);
+    r.Field("cooldown", cooldown);
+}
+
+void GameSoundController::Awake() {
+    Instance = this;
+    cooldownList.clear();
+    if (auto* audio = world().Service<engine::Audio>()) audio->SetSampleRate(engine::Audio::kGameSampleRate);
+}
+
+void GameSoundController::Start() {
+    saveLoadController = SaveLoadController::Instance;
+    MainGameLevelMapController = game::MainGameLevelMapController::Instance;
+    if (auto* main = MainGameLevelMapController.Get(); main && main->GameMapRoomUnlockController)
+        main->GameMapRoomUnlockController->roomUnlocked.Add(*this,
+                                                            [this](Room& room) { OnRoomUnlocked(room); });
+    if (auto* hearts = world().FindObjectOfType<IPlayerHPController>(true))
+        hearts->AddAfterTakeDamageListener(*this, [this] { OnTakeDamage(); });
+}
+
+void GameSoundController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameSoundController::Update() {
+    const float dt = time().unscaledDeltaTime;
+    for (CooldownPair& pair : cooldownList) pair.cooldown -= dt;
+    std::erase_if(cooldownList, [](const CooldownPair& pair) { return pair.cooldown < 0; });
+}
+
+bool GameSoundController::IsInCoolDown(const std::string& id) const {
+    return std::any_of(cooldownList.begin(), cooldownList.end(),
+                       [&](const CooldownPair& pair) { return pair.id == id; });
+}
+
+bool GameSoundController::CanPlay(const std::string& id) const {
+    return curentSoundPlayer && curentSoundPlayer->audioSource && !IsInCoolDown(id);
+}
+
+void GameSoundController::PlayClip(const GameAudioData& entry) {
+    engine::AudioClip* clip = entry.GetRandom();
+    if (!clip || !CanPlay(entry.dataName)) return;
+    curentSoundPlayer->audioSource->PlayOneShot(*clip, entry.volumeScale);
+    cooldownList.push_back({entry.dataName, cooldown});
+}
+
+void GameSoundController::PlayClip(const engine::AudioClip& clip, const std::string& id) {
+    if (!CanPlay(id)) return;
+    const float volume = data && data->volume ? data->volume->GetVolume(&clip) : 1.0f;
+    curentSoundPlayer->audioSource->PlayOneShot(clip, volume);
+    cooldownList.push_back({id, cooldown});
+}
+
+void GameSoundController::PlayEntry(GameAudioData SoundControllerData::*entry) {
+    if (!data) return;
+    const GameAudioData& e = (*data).*entry;
+    if (engine::AudioClip* clip = e.GetRandom()) PlayClip(*clip, e.dataName);
+}
+
+void GameSoundController::OnRoomUnlocked(const Room& room) {
+    if (room.type && room.type->isSecretRoom) PlayEntry(&SoundControllerData::breakWall);
+}
+
+void GameSoundController::SetSoundVolume(float volume) {
+    if (curentSoundPlayer) curentSoundPlayer->SetVolume(volume);
+}
+
+void GameSoundController::SetMusicVolume(float volume) {
+    if (curentMusicPlayer) curentMusicPlayer->SetVolume(volume);
+}
+
+ENGINE_COMPONENT(GameSoundController);
+
+}  // namespace game

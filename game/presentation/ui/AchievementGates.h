@@ -1,0 +1,72 @@
+// Components that show, hide or grant with achievements: a gate that shows its object only when the
+// achievements it needs are unlocked, a grant bound to a button or event, and the item-box tutorial's gate.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "game/presentation/ui/IAchievementsRegistry.h"
+
+namespace game {
+
+class AchievementsNeeded : public engine::Component {
+public:
+    enum class CheckBehaviour : std::int32_t { all = 0, any = 1 };
+
+    engine::AssetRef<engine::DataAsset> AchievementsController;  // the registry
+    std::vector<engine::AssetRef<engine::DataAsset>> achievmentsNeeded;
+    CheckBehaviour behaviour = CheckBehaviour::all;
+
+    void Read(engine::FieldReader& r) override;
+
+    // True with no achievement needed; with several, all of them or any one, as `behaviour` says.
+    bool IsUnlocked() const;
+
+private:
+    bool Unlocked(const engine::AssetRef<engine::DataAsset>& achievement) const;
+};
+
+// Shows its object exactly when its achievements are unlocked, when it starts.
+class AchievementsNeeded_Object : public AchievementsNeeded {
+protected:
+    void Start() override;
+};
+
+class GiveAchievement : public engine::Component {
+public:
+    engine::AssetRef<engine::DataAsset> AchievementsController;
+    engine::AssetRef<engine::DataAsset> Achievment;
+
+    void Read(engine::FieldReader& r) override;
+    void GiveAch();
+};
+
+// Shows the item boxes' hint only in the right stage: after the tutorial (unless `showIfNoTutorial`), and
+// before or after the item-box dialog was read, as `showIfNoDialog` says; it follows new unlocks unless
+// `onlyCheckOnStart`.
+class ItemBoxesTutorial_AchievementCheck : public engine::Component {
+public:
+    engine::AssetRef<engine::DataAsset> tutorialComplete, itemBoxDialogRead;
+    bool showIfNoDialog = false, showIfNoTutorial = false, onlyCheckOnStart = false;
+    engine::AssetRef<engine::DataAsset> AchievementsController;
+
+    void Read(engine::FieldReader& r) override;
+    bool IsAwake() const;
+    void OnAchUnlock(const engine::DataAsset& achievement);
+
+protected:
+    void Start() override;
+
+private:
+    bool Unlocked(const engine::AssetRef<engine::DataAsset>& achievement) const;
+};
+
+}  // namespace game
+
+template <>
+struct engine::EnumNames<game::AchievementsNeeded::CheckBehaviour> {
+    using T = game::AchievementsNeeded::CheckBehaviour;
+    static constexpr std::pair<std::string_view, T> values[] = {{"all", T::all}, {"any", T::any}};
+};

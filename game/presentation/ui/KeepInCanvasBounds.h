@@ -1,0 +1,26 @@
+// Keeps a panel (a tooltip, a popup) inside its canvas, `padding` away from the edges, when asked.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+class KeepInCanvasBounds : public engine::Component {
+public:
+    engine::Vec2 padding{20, 20};
+    engine::Ref<engine::RectTransform> rectTransform;  // own, taken when created
+    engine::Ref<engine::Canvas> canvas;                // the canvas among the parents, taken when created
+
+    void Read(engine::FieldReader& r) override;
+    void ForceUpdateBounds() { KeepInBounds(); }
+    void KeepInBounds();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game

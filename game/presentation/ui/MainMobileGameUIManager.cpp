@@ -1,0 +1,41 @@
+// The window manager.
+#include "game/presentation/ui/MainMobileGameUIManager.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+void MainMobileGameUIManager::Read(engine::FieldReader& r) {
+    r.Field("holder", holder);
+}
+
+void MainMobileGameUIManager::Awake() {
+    if (Instance && Instance != this) {
+        duplicate_ = true;
+        world().Destroy(&gameObject());
+    }
+}
+
+void MainMobileGameUIManager::OnEnable() {
+    if (!duplicate_ && !Instance) Instance = this;
+}
+
+void MainMobileGameUIManager::OnDisable() {
+    if (Instance == this) Instance = nullptr;
+}
+
+engine::GameObject* MainMobileGameUIManager::InstantiateWindow(const engine::Template& window) {
+    if (!Instance) return nullptr;
+    return Instance->Create(window, Instance->holder ? Instance->holder.Get() : &Instance->gameObject());
+}
+
+engine::GameObject* MainMobileGameUIManager::Create(const engine::Template& window,
+                                                    engine::GameObject* parent) {
+    return world().Instantiate(window, parent);
+}
+
+ENGINE_COMPONENT(MainMobileGameUIManager);
+
+}  // namespace game
