@@ -1,9 +1,13 @@
-// The cursor tile's sprite and test.
+// The cursor tile.
 #include "game/board/GameSelectTileController.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/board/GameMapRoomUnlockController.h"
+#include "game/board/MainGameLevelMapController.h"
+#include "game/board/SelecTileAnim.h"
+#include "game/presentation/GameLevelInputManager.h"
 
 namespace game {
 
@@ -12,29 +16,51 @@ void GameSelectTileController::Read(engine::FieldReader& r) {
     r.Field("normalSprite", normalSprite);
     r.Field("cantCheckSprite", cantCheckSprite);
     r.Field("EmptySprite", EmptySprite);
+    r.Field("InputListener", InputListener);
     r.Field("GameMapRoomUnlockController", GameMapRoomUnlockController);
 }
 
 void GameSelectTileController::Awake() {
+    if (selectTile) {
+        spriteRenderer = selectTile->GetComponentInChildren<engine::SpriteRenderer>(true);
+        anim = selectTile->GetComponent<SelecTileAnim>();
+    }
     if (!GameMapRoomUnlockController)
         GameMapRoomUnlockController = GetComponentInParent<game::GameMapRoomUnlockController>();
+    if (!InputListener) {
+        if (auto* main = GetComponentInParent<MainGameLevelMapController>())
+            InputListener = main->GameLevelInputManager;
+        if (!InputListener) InputListener = GetComponentInParent<GameLevelInputManager>();
+    }
+    if (InputListener) InputListener->TilePositionChanged.Add(*this, [this] { UpdateSelectTile(); });
     curentSprite = normalSprite.Get();
     SetPredicate_Default();
 }
 
-void GameSelectTileController::SetTileSprite(const engine::Sprite* sprite) {
+void GameSelectTileController::ShowUnlessWarning(engine::Sprite* sprite) {
     curentSprite = sprite;
+    if (spriteRenderer && (!cantCheckSprite || spriteRenderer->sprite.Get() != cantCheckSprite.Get()))
+        spriteRenderer->sprite = sprite;
 }
 
-void GameSelectTileController::SetTileSprite(const engine::Sprite* sprite, float anim_dif_mult,
+void GameSelectTileController::SetTileSprite(engine::Sprite* sprite) {
+    ShowUnlessWarning(sprite);
+}
+
+void GameSelectTileController::SetTileSprite(engine::Sprite* sprite, float anim_dif_mult,
                                              float anim_speed_mult) {
-    curentSprite = sprite;
-    animDifMult = anim_dif_mult;
-    animSpeedMult = anim_speed_mult;
+    ShowUnlessWarning(sprite);
+    if (anim) anim->SetAnimParams(anim_dif_mult, anim_speed_mult);
 }
 
 void GameSelectTileController::ReturnToDefaultSprite() {
-    SetTileSprite(normalSprite.Get(), 1, 1);
+    ShowUnlessWarning(normalSprite.Get());
+    if (anim) anim->SetAnimParams_default();
+}
+
+void GameSelectTileController::SetEmptySprite() {
+    ShowUnlessWarning(EmptySprite.Get());
+    UpdateSelectTile();
 }
 
 void GameSelectTileController::SetPredicate_CanChectTile(std::function<bool(engine::Vec2Int)> predicate) {
@@ -47,6 +73,17 @@ void GameSelectTileController::SetPredicate_Default() {
 
 bool GameSelectTileController::Default_Check(engine::Vec2Int cell) const {
     return GameMapRoomUnlockController && GameMapRoomUnlockController->CanCheckToUnlock(cell);
+}
+
+void GameSelectTileController::UpdateSelectTile() {
+    if (!selectTile || !InputListener) return;
+    const engine::Vec2Int cursor = InputListener->CurentTileMousePosition;
+    // A negative coordinate hides it; a cell beyond the board's far edges still shows it.
+    selectTile->SetActive(cursor.x >= 0 && cursor.y >= 0);
+    selectTile->transform().SetPosition(InputListener->curentCellCeneter);
+    if (GameMapRoomUnlockController && spriteRenderer)
+        spriteRenderer->sprite =
+            CurentCheckFunc && CurentCheckFunc(cursor) ? curentSprite : cantCheckSprite.Get();
 }
 
 ENGINE_COMPONENT(GameSelectTileController);

@@ -1,9 +1,6 @@
-// The cursor tile: the sprite on the cursor cell and the usability test that picks between the item's cursor
-// sprite and the warning sprite. Items set its sprite and test while they are selected.
-//
-// Minimal for now: it keeps the sprite, the animation factors and the test that items set, and the tile
-// object that the board hub shows and hides. Its owner completes the drawing (following the cursor, the
-// warning sprite, the pulse).
+// The cursor tile: a pulsing sprite on the cursor cell that turns into a warning sprite where the selected
+// item cannot be used. Items set its sprite and its usability test while they are selected; by default the
+// test is the dig test of the unlock grid. The cursor (-1,-1) hides the tile.
 #pragma once
 
 #include <functional>
@@ -13,33 +10,46 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 
+class GameLevelInputManager;
 class GameMapRoomUnlockController;
+class SelecTileAnim;
 
 class GameSelectTileController : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> selectTile;  // the cursor tile
+    engine::Ref<engine::GameObject> selectTile;          // the cursor tile
+    engine::Ref<SelecTileAnim> anim;                     // the tile's pulse, taken when created
+    engine::Ref<engine::SpriteRenderer> spriteRenderer;  // found among the tile's children when created
     engine::AssetRef<engine::Sprite> normalSprite, cantCheckSprite, EmptySprite;
-    engine::Ref<game::GameMapRoomUnlockController> GameMapRoomUnlockController;
-    const engine::Sprite* curentSprite = nullptr;  // shown while the test passes
+    engine::Ref<game::GameLevelInputManager> InputListener;  // the tile cursor; the hub's when not set
+    engine::Ref<game::GameMapRoomUnlockController> GameMapRoomUnlockController;  // a parent's when not set
+    engine::Sprite* curentSprite = nullptr;  // shown while the test passes
     std::function<bool(engine::Vec2Int)> CurentCheckFunc;
-    float animDifMult = 1, animSpeedMult = 1;  // the pulse factors an item asked for
 
     void Read(engine::FieldReader& r) override;
 
-    void SetTileSprite(const engine::Sprite* sprite);
-    void SetTileSprite(const engine::Sprite* sprite, float anim_dif_mult, float anim_speed_mult);
+    // The sprite shown while the test passes; at once, unless the tile shows the warning (then at the next
+    // update).
+    void SetTileSprite(engine::Sprite* sprite);
+    void SetTileSprite(engine::Sprite* sprite, float anim_dif_mult, float anim_speed_mult);
     void ReturnToDefaultSprite();
-    void SetEmptySprite() { curentSprite = EmptySprite.Get(); }
+    void SetEmptySprite();
     void SetPredicate_CanChectTile(std::function<bool(engine::Vec2Int)> predicate);
     void SetPredicate_Default();
     // The dig test of the unlock grid.
     bool Default_Check(engine::Vec2Int cell) const;
+    // Shows the tile on the cursor cell (hidden at (-1,-1)) with the sprite its test asks for.
+    void UpdateSelectTile();
+    void HideSelectTile() {}  // a tutorial step calls it; the tile follows the cursor instead
 
 protected:
     void Awake() override;
+
+private:
+    void ShowUnlessWarning(engine::Sprite* sprite);
 };
 
 }  // namespace game

@@ -132,6 +132,8 @@ void MainGameLevelMapController::SetUpLevel(std::shared_ptr<game::LevelMap> leve
         SetUpComplete.Invoke();
     }
     if (auto* input = GameLevelInputManager.Get()) input->SetCurentTilePosition(Vec2Int::None());
+    // The cursor tile follows the reset cursor (hidden), also when the cursor was reset already.
+    if (auto* cursor = GameSelectTileController.Get()) cursor->UpdateSelectTile();
     if (cam && grid) {
         const Vec2Int size = GameMapSizeController ? GameMapSizeController->curentMapSize
                                                    : Vec2Int{LevelMap->LevelX, LevelMap->LevelY};

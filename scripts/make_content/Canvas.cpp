@@ -70,6 +70,42 @@ void Canvas::Art(int x, int y, const std::vector<std::string>& rows, const std::
         }
 }
 
+namespace {
+
+// The dots of the glyphs, 5 x 7, top row first.
+const char* GlyphRows(char c, int row) {
+    static const char* const kDigits[10][7] = {
+        {"01110", "10001", "10011", "10101", "11001", "10001", "01110"},
+        {"00100", "01100", "00100", "00100", "00100", "00100", "01110"},
+        {"01110", "10001", "00001", "00110", "01000", "10000", "11111"},
+        {"11110", "00001", "00001", "01110", "00001", "00001", "11110"},
+        {"00010", "00110", "01010", "10010", "11111", "00010", "00010"},
+        {"11111", "10000", "11110", "00001", "00001", "10001", "01110"},
+        {"00110", "01000", "10000", "11110", "10001", "10001", "01110"},
+        {"11111", "00001", "00010", "00100", "01000", "01000", "01000"},
+        {"01110", "10001", "10001", "01110", "10001", "10001", "01110"},
+        {"01110", "10001", "10001", "01111", "00001", "00010", "01100"},
+    };
+    static const char* const kPlus[7] = {"00000", "00100", "00100", "11111", "00100", "00100", "00000"};
+    return c == '+' ? kPlus[row] : kDigits[c - '0'][row];
+}
+
+}  // namespace
+
+void Canvas::Glyphs(int x, int y, const std::string& text, Rgba ink, Rgba edge, int scale) {
+    for (int pass = 0; pass < 2; ++pass)  // every outline first, so outlines never cover ink
+        for (size_t i = 0; i < text.size(); ++i)
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < 5; ++col) {
+                    if (GlyphRows(text[i], row)[col] != '1') continue;
+                    const int px = x + (static_cast<int>(i) * 6 + col) * scale, py = y + row * scale;
+                    if (pass == 0)
+                        FillRect(px - 1, py - 1, scale + 2, scale + 2, edge);
+                    else
+                        FillRect(px, py, scale, scale, ink);
+                }
+}
+
 bool Canvas::SavePng(const std::string& file) const {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;

@@ -26,6 +26,9 @@ public:
     // Pixel art: one string per row, each character a palette entry (' ' or '.' is clear).
     void Art(int x, int y, const std::vector<std::string>& rows, const std::string& keys,
              const std::vector<Rgba>& colors, int scale = 1);
+    // Digits (and '+') of a 5 x 7 font, `scale` pixels a dot, with a one-pixel outline; (x, y) is the
+    // top-left of the first glyph's ink, and glyphs advance by 6 dots.
+    void Glyphs(int x, int y, const std::string& text, Rgba ink, Rgba edge, int scale);
     // Writes the canvas as a PNG; false on failure.
     bool SavePng(const std::string& file) const;
 

@@ -11,10 +11,13 @@ struct Made {
     std::string id;    // asset id
     std::string file;  // path under the content folder
     float pixelsPerUnit = 0;
+    float pivotX = 0.5f, pivotY = 0.5f;  // a sprite's pivot, from its bottom-left (written when not centred)
 };
 
 // Draws every sprite into content/sprites/ and lists them; false when a file cannot be written.
 bool MakeSprites(const std::filesystem::path& content, std::vector<Made>& made);
+// Draws the board's room views, tip markers and particles (sprites and templates) and lists the sprites.
+bool MakeBoardContent(const std::filesystem::path& content, std::vector<Made>& made);
 // Synthesises every sound into content/sounds/ and lists them.
 bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made);
 

@@ -159,20 +159,6 @@ const Art kCoin = {"................", ".....kkkkkk.....", "...kkyyyyyykk...", "
                    ".kyyyykyykyyyOk.", ".kyyyyykkyyyyOk.", "..kyyyyyyyyyOk..", "..kOyyyyyyyOOk..",
                    "...kkOOOOOOkk...", ".....kkkkkk.....", "................", "................"};
 
-// The digits of the number flags, 5 x 7, drawn twice their size with an outline.
-const char* kDigits[10][7] = {
-    {"01110", "10001", "10011", "10101", "11001", "10001", "01110"},
-    {"00100", "01100", "00100", "00100", "00100", "00100", "01110"},
-    {"01110", "10001", "00001", "00110", "01000", "10000", "11111"},
-    {"11110", "00001", "00001", "01110", "00001", "00001", "11110"},
-    {"00010", "00110", "01010", "10010", "11111", "00010", "00010"},
-    {"11111", "10000", "11110", "00001", "00001", "10001", "01110"},
-    {"00110", "01000", "10000", "11110", "10001", "10001", "01110"},
-    {"11111", "00001", "00010", "00100", "01000", "01000", "01000"},
-    {"01110", "10001", "10001", "01110", "10001", "10001", "01110"},
-    {"01110", "10001", "10001", "01111", "00001", "00010", "01100"},
-};
-
 Rgba Shade(Rgba c, float k) {
     auto f = [&](std::uint8_t v) {
         return static_cast<std::uint8_t>(std::clamp(std::lround(v * k), 0L, 255L));
@@ -273,16 +259,7 @@ Canvas Heart(char fill) {
 
 Canvas Digit(int d) {
     Canvas c(16, 16);
-    const Rgba ink{250, 248, 240, 255}, edge{20, 16, 24, 255};
-    for (int pass = 0; pass < 2; ++pass)
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 5; ++x) {
-                if (kDigits[d][y][x] != '1') continue;
-                if (pass == 0)
-                    c.FillRect(2 + x * 2, 1 + y * 2, 4, 4, edge);  // outline first
-                else
-                    c.FillRect(3 + x * 2, 2 + y * 2, 2, 2, ink);
-            }
+    c.Glyphs(3, 2, std::to_string(d), {250, 248, 240, 255}, {20, 16, 24, 255}, 2);
     return c;
 }
 

@@ -18,6 +18,7 @@ bool WriteAssets(const std::filesystem::path& file, const std::vector<make_conte
         a["id"] = m.id;
         a[std::string(type) == "Sprite" ? "image" : "file"] = m.file;
         if (m.pixelsPerUnit > 0) a["pixelsPerUnit"] = m.pixelsPerUnit;
+        if (m.pivotX != 0.5f || m.pivotY != 0.5f) a["pivot"] = {m.pivotX, m.pivotY};
         list.push_back(a);
     }
     std::filesystem::create_directories(file.parent_path());
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path content = argv[1];
     std::vector<make_content::Made> sprites, sounds;
-    if (!make_content::MakeSprites(content, sprites) || !make_content::MakeSounds(content, sounds)) {
+    if (!make_content::MakeSprites(content, sprites) || !make_content::MakeBoardContent(content, sprites) ||
+        !make_content::MakeSounds(content, sounds)) {
         std::fprintf(stderr, "make_content: cannot write into %s\n", content.string().c_str());
         return 1;
     }

@@ -46,7 +46,11 @@ TEST(MainGameLevelMapControllerTest, SetUpUncoversTheLevelAndResetsCursorAndCame
     EXPECT_EQ(f.counter->roomCounters[0]->type, &f.kindA);
     EXPECT_EQ(f.input->CurentTileMousePosition, Vec2Int::None());
     EXPECT_EQ(cursorMoves, 1);
+    // The board's cursor tile is back, hidden until a cell is selected.
+    EXPECT_FALSE(f.Find("Board/Cursor/Tile")->activeSelf());
+    f.input->SetCurentTilePosition({1, 1});
     EXPECT_TRUE(f.Find("Board/Cursor/Tile")->activeSelf());
+    f.input->SetCurentTilePosition(Vec2Int::None());
     // The board of 5 x 3 cells is centred: the centre of cell (2, 1), ten units in front.
     EXPECT_EQ(f.hub->cam->transform().position(), (engine::Vec3{2.5f, 1.5f, -10}));
 
