@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/board/GameMapRoomUnlockController.h"
 #include "game/board/MainGameLevelMapController.h"
 #include "game/board/SelecTileAnim.h"
@@ -27,10 +28,10 @@ void GameSelectTileController::Awake() {
     }
     if (!GameMapRoomUnlockController)
         GameMapRoomUnlockController = GetComponentInParent<game::GameMapRoomUnlockController>();
-    if (!InputListener) {
-        if (auto* main = GetComponentInParent<MainGameLevelMapController>())
-            InputListener = main->GameLevelInputManager;
-        if (!InputListener) InputListener = GetComponentInParent<GameLevelInputManager>();
+    if (!InputListener) {  // the tile cursor of the board hub above, else the scene's
+        auto* main = GetComponentInParent<MainGameLevelMapController>();
+        InputListener = main ? main->gameObject().GetComponentInChildren<GameLevelInputManager>(true)
+                             : world().FindObjectOfType<GameLevelInputManager>(true);
     }
     if (InputListener) InputListener->TilePositionChanged.Add(*this, [this] { UpdateSelectTile(); });
     curentSprite = normalSprite.Get();

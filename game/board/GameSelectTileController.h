@@ -24,7 +24,7 @@ public:
     engine::Ref<SelecTileAnim> anim;                     // the tile's pulse, taken when created
     engine::Ref<engine::SpriteRenderer> spriteRenderer;  // found among the tile's children when created
     engine::AssetRef<engine::Sprite> normalSprite, cantCheckSprite, EmptySprite;
-    engine::Ref<game::GameLevelInputManager> InputListener;  // the tile cursor; the hub's when not set
+    engine::Ref<game::GameLevelInputManager> InputListener;  // the tile cursor; found when not set
     engine::Ref<game::GameMapRoomUnlockController> GameMapRoomUnlockController;  // a parent's when not set
     engine::Sprite* curentSprite = nullptr;  // shown while the test passes
     std::function<bool(engine::Vec2Int)> CurentCheckFunc;

@@ -51,7 +51,7 @@ void LevelMapRenderer::Awake() {
 }
 
 void LevelMapRenderer::Start() {
-    SetListenerEnabled(false);
+    if (!drawing_) SetListenerEnabled(false);
     MainGameLevelMapController* main = MainGameLevelMapController::Instance;
     if (!main) return;
     if (!roomUnlockController) roomUnlockController = main->GameMapRoomUnlockController;
