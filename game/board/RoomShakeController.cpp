@@ -15,11 +15,6 @@ namespace game {
 void RoomShakeController::Read(engine::FieldReader& r) {
     r.Field("ExplosionController", ExplosionController);
     r.Field("LevelMapRenderer", LevelMapRenderer);
-    r.Field("shakeDuration", shakeDuration);
-    r.Field("shakeDurationMultPerRange", shakeDurationMultPerRange);
-    r.Field("shakeAmount", shakeAmount);
-    r.Field("shameAmmountMultPerRange", shameAmmountMultPerRange);
-    r.Field("shakeCoolDown", shakeCoolDown);
     r.Field("explosionDelay", explosionDelay);
 }
 
@@ -45,7 +40,7 @@ engine::Routine RoomShakeController::ExplosionAnim(ExplosionArea explosion) {
         for (engine::Vec2Int cell : explosion.areaHit) {
             if (std::abs(cell.x - explosion.position.x) + std::abs(cell.y - explosion.position.y) != ring)
                 continue;
-            AddShake(cell, 1, 1);
+            AddShake(cell);
             --left;
             shook = true;
         }
@@ -54,7 +49,7 @@ engine::Routine RoomShakeController::ExplosionAnim(ExplosionArea explosion) {
     }
 }
 
-void RoomShakeController::AddShake(engine::Vec2Int tilePos, float, float) {
+void RoomShakeController::AddShake(engine::Vec2Int tilePos) {
     Room_GM* view = nullptr;
     if (!LevelMapRenderer || !LevelMapRenderer->TryGetRoom_GM(tilePos, view) || !view->animator) return;
     view->animator->SetTrigger("Explosion");
