@@ -1,6 +1,7 @@
 // Game objects, components and transforms: the tree and the lifecycle calls that follow activation.
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Assets.h"
@@ -185,6 +186,29 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     if (worldPositionStays) transform_.SetPosition(worldPos);
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+std::vector<std::unique_ptr<GameObject>>* GameObject::Siblings() const {
+    if (parent_) return &parent_->children_;
+    Scene* own = scene();
+    return own ? &own->roots_ : nullptr;
+}
+
+int GameObject::GetSiblingIndex() const {
+    if (auto* list = Siblings())
+        for (size_t i = 0; i < list->size(); ++i)
+            if ((*list)[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto* list = Siblings();
+    const int from = GetSiblingIndex();
+    if (!list || from < 0) return;
+    const int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
+    auto begin = list->begin();
+    if (to < from) std::rotate(begin + to, begin + from, begin + from + 1);
+    else if (to > from) std::rotate(begin + from, begin + from + 1, begin + to + 1);
 }
 
 void GameObject::EndLifeTree() {

@@ -35,6 +35,10 @@ public:
     // Moves this object under a new parent (null: a root of its scene). Keeps the world position when asked.
     void SetParent(GameObject* newParent, bool worldPositionStays = false);
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // The object's place among its parent's children (or its scene's roots); later siblings draw on top.
+    int GetSiblingIndex() const;
+    // Moves the object to a place among its siblings (clamped to the list).
+    void SetSiblingIndex(int index);
     GameObject* FindChild(std::string_view childName) const;
     // A descendant by a path of names separated by '/'.
     GameObject* FindByPath(std::string_view path);
@@ -101,6 +105,7 @@ private:
     friend class Scene;
     friend class ObjectBuilder;
     void RefreshActive(bool parentActive);
+    std::vector<std::unique_ptr<GameObject>>* Siblings() const;
     void EndLifeTree();
 
     World& world_;

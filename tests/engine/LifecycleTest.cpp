@@ -200,4 +200,23 @@ TEST_F(LifecycleTest, ShutdownDestroysEverythingWithCallbacks) {
     EXPECT_EQ(Filter(":destroy").size(), 2u);
 }
 
+TEST_F(LifecycleTest, SiblingIndexReadsAndMovesAnObjectAmongItsSiblings) {
+    GameObject* row = world.CreateObject("row");
+    for (const char* n : {"a", "b", "c", "d"}) world.CreateObject(n, row);
+    auto order = [&] {
+        std::string s;
+        for (auto& ch : row->children()) s += ch->name;
+        return s;
+    };
+    GameObject* c = row->FindChild("c");
+    EXPECT_EQ(c->GetSiblingIndex(), 2);
+    c->SetSiblingIndex(0);
+    EXPECT_EQ(order(), "cabd");
+    c->SetSiblingIndex(2);
+    EXPECT_EQ(order(), "abcd");
+    c->SetSiblingIndex(99);  // clamped: the last place
+    EXPECT_EQ(order(), "abdc");
+    EXPECT_EQ(row->GetSiblingIndex(), 0) << "a root of the scene";
+}
+
 }  // namespace
