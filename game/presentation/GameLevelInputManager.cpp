@@ -16,6 +16,10 @@ void GameLevelInputManager::Awake() {
     if (!Listener) Listener = GetComponent<InputListener>();
 }
 
+engine::Vec2Int GameLevelInputManager::CalculateTilePos(engine::Vec3 worldPoint) const {
+    return Grid ? Grid->WorldToCell(worldPoint) : engine::Vec2Int::None();
+}
+
 void GameLevelInputManager::SetCurentTilePosition(engine::Vec2Int cell) {
     if (cell == CurentTileMousePosition) return;
     CurentTileMousePosition = cell;

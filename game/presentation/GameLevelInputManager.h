@@ -1,8 +1,7 @@
 // The level's tile cursor and its input listener. The cursor cell (-1,-1) means no cell is selected; every
-// change raises TilePositionChanged, which the cursor tile and the selected item follow.
-//
-// Minimal for now: the cursor and its event, and the listener the board hub binds. The touch input's owner
-// completes it (cell under a world point, directional stepping, taps and holds).
+// change raises TilePositionChanged, which the cursor tile, the room highlight, the selected item's cursor
+// and the camera follow. The board hub binds the listener's actions (use, alternative use, switch, trinket)
+// to the cursor cell.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -28,6 +27,8 @@ public:
 
     // Moves the cursor; an equal cell changes nothing and raises nothing. Any cell is taken.
     void SetCurentTilePosition(engine::Vec2Int cell);
+    // The cell under a world point.
+    engine::Vec2Int CalculateTilePos(engine::Vec3 worldPoint) const;
 
 protected:
     void Awake() override;

@@ -1,0 +1,49 @@
+// The camera's allowed rectangle, from designer data or from the board.
+#include "game/presentation/CameraBounds2D.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/board/GameMapSizeController.h"
+#include "game/board/GridMap.h"
+#include "game/board/MainGameLevelMapController.h"
+
+namespace game {
+
+void CameraBounds2D::Read(engine::FieldReader& r) {
+    r.Field("scaleBound", scaleBound);
+    r.Field("offset", offset);
+    r.Field("followBoardSize", followBoardSize);
+}
+
+void CameraBounds2D::Start() {
+    if (MainGameLevelMapController* main = MainGameLevelMapController::Instance)
+        main->SetUpComplete.Add(*this, [this] {
+            if (followBoardSize) CalculateBounds();
+        });
+}
+
+void CameraBounds2D::Initialize(engine::Camera* camera) {
+    _camera = camera;
+    CalculateBounds();
+}
+
+void CameraBounds2D::CalculateBounds() {
+    engine::Vec2 centre = transform().position().xy();
+    engine::Vec2 size = scaleBound;
+    const MainGameLevelMapController* main = MainGameLevelMapController::Instance;
+    if (followBoardSize && main && main->grid && GameMapSizeController::Instance) {
+        const engine::Vec2Int cells = GameMapSizeController::Instance->curentMapSize;
+        const engine::Vec2 from = main->grid->CellToWorld({0, 0}).xy();
+        const engine::Vec2 to = main->grid->CellToWorld(cells).xy();
+        centre = (from + to) * 0.5f;
+        size += to - from;
+    }
+    centre += offset;
+    maxXlimit = {centre.x - size.x / 2, centre.x + size.x / 2};
+    maxYlimit = {centre.y - size.y / 2, centre.y + size.y / 2};
+}
+
+ENGINE_COMPONENT(CameraBounds2D);
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// Camera input: pans and zooms.
+#include "game/presentation/MainCameraController.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "game/board/MainGameLevelMapController.h"
+#include "game/presentation/CameraController.h"
+#include "game/presentation/GameLevelInputManager.h"
+#include "game/presentation/InputListener.h"
+#include "game/presentation/InputManager_SO.h"
+#include "game/presentation/InputReader.h"
+
+namespace game {
+
+void MainCameraController::Read(engine::FieldReader& r) {
+    r.Field("Listener", Listener);
+    r.Field("Reader", Reader);
+    r.Field("maxDeltaIgnore", maxDeltaIgnore);
+    r.Field("mouseDeltaMult", mouseDeltaMult);
+    r.Field("maxCameraZoomValue", maxCameraZoomValue);
+    r.Field("minCameraZoomValue", minCameraZoomValue);
+    r.Field("cameraZoomSpeed", cameraZoomSpeed);
+}
+
+void MainCameraController::Start() {
+    if (const MainGameLevelMapController* main = MainGameLevelMapController::Instance) cam = main->cam;
+    if (!cam) cam = engine::Camera::Main(world());
+    if (cam) CameraController = cam->GetComponentInChildren<game::CameraController>(true);
+    GameLevelInputManager = world().FindObjectOfType<game::GameLevelInputManager>(true);
+    if (!Listener && GameLevelInputManager) Listener = GameLevelInputManager->Listener;
+    if (!Reader) Reader = world().FindObjectOfType<InputReader>(true);
+}
+
+bool MainCameraController::ListenerHoldsInput() const {
+    return Reader && Listener && Reader->IsListenerCurent(*Listener);
+}
+
+void MainCameraController::Touch_Move(engine::Vec2 value, float speed) {
+    if (!ListenerHoldsInput() || !CameraController) return;
+    CameraController->Move({-speed * value.x, -speed * value.y, 0});
+}
+
+void MainCameraController::Touch_Scroll(float scrollY, float zoomSpeed) {
+    if (scrollY == 0 || !cam) return;
+    float size = cam->orthographicSize - scrollY * zoomSpeed * time().fixedDeltaTime;
+    if (scrollY > 0)
+        size = std::max(size, minCameraZoomValue);
+    else
+        size = std::clamp(size, 0.0f, maxCameraZoomValue);
+    cam->orthographicSize = size;
+}
+
+void MainCameraController::On_MouseScroll(float axis) {
+    if (!ListenerHoldsInput() || axis == 0) return;
+    const InputManager_SO* routing = Listener->InputManager_SO.Get();
+    const bool gamepad = routing && routing->curentControlType == InputManager_SO::ControlType::gamepad;
+    Touch_Scroll(gamepad ? axis * controllerScrollMult : axis, cameraZoomSpeed);
+}
+
+ENGINE_COMPONENT(MainCameraController);
+
+}  // namespace game

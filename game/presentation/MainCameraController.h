@@ -1,0 +1,47 @@
+// The level's entry point for camera input: drags pan the map (only while the camera's listener holds
+// input), pinches and the mouse wheel zoom it within its limits.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+
+namespace game {
+
+class CameraController;
+class GameLevelInputManager;
+class InputListener;
+class InputReader;
+
+class MainCameraController : public engine::Component {
+public:
+    engine::Ref<InputListener> Listener;  // the level listener when not set
+    engine::Ref<InputReader> Reader;      // the scene's reader when not set
+    bool isMoving = false;
+    engine::Ref<engine::Camera> cam;                       // the board hub's camera
+    engine::Ref<game::CameraController> CameraController;  // the mover on that camera
+    float maxDeltaIgnore = 0, DeltaIgnore = 0;
+    float mouseDeltaMult = 5;
+    static constexpr float controllerCameraMoveMult = 8;
+    static constexpr float controllerScrollMult = 0.2f;
+    float maxCameraZoomValue = 20, minCameraZoomValue = 3, cameraZoomSpeed = 1;
+    engine::Ref<game::GameLevelInputManager> GameLevelInputManager;
+
+    void Read(engine::FieldReader& r) override;
+
+    // A drag: the map follows the finger, while the camera's listener holds input.
+    void Touch_Move(engine::Vec2 value, float speed);
+    // A pinch (positive: fingers apart, zoom in); the caller has tested the level's input.
+    void Touch_Scroll(float scrollY, float zoomSpeed);
+    // The mouse wheel (positive: away from the player, zoom in), while the camera's listener holds input.
+    void On_MouseScroll(float axis);
+
+protected:
+    void Start() override;
+
+private:
+    bool ListenerHoldsInput() const;
+};
+
+}  // namespace game

@@ -1,0 +1,69 @@
+// The map camera: moves stay inside the bounds (given, or following the board's size), a zoomed-out camera
+// moves faster, inverted bounds and a disabled mover drop moves, and edge fields pan while the pointer rests.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/board/GameMapSizeController.h"
+#include "game/presentation/CameraBounds2D.h"
+#include "game/presentation/CameraBoundsController.h"
+#include "tests/game/presentation/InputFixture.h"
+
+namespace presentation_tests {
+namespace {
+
+using engine::Vec3;
+
+TEST(MapCamera, MovesAreScaledAndClampedIntoTheBounds) {
+    InputFixture f;
+    game::CameraController& mover = *f.camera->GetComponent<game::CameraController>();
+    auto at = [&] { return f.camera->transform().position(); };
+    mover.Move({10, 5, 0});  // x speed 2 x 0.02
+    EXPECT_NEAR(at().x, 2.9f, 1e-4);
+    EXPECT_NEAR(at().y, 1.7f, 1e-4);
+    EXPECT_FLOAT_EQ(at().z, -10);
+    mover.useCamSize = true;  // size 5: half the step
+    mover.Move({-10, 0, 0});
+    EXPECT_NEAR(at().x, 2.7f, 1e-4);
+    mover.Move({1000, -1000, 0});
+    EXPECT_EQ(at(), (Vec3{5, 0, -10})) << "clamped to the corner, not refused";
+
+    mover.SetEnabled(false);
+    mover.Move({-10, 10, 0});
+    EXPECT_EQ(at(), (Vec3{5, 0, -10})) << "a disabled mover ignores moves";
+    mover.SetEnabled(true);
+    game::CameraBounds2D& bounds = *f.Get<game::CameraBounds2D>("Bounds");
+    bounds.scaleBound = {-1, 3};  // inverted: x from 3 to 2
+    bounds.CalculateBounds();
+    mover.Move({-10, 10, 0});
+    EXPECT_EQ(at(), (Vec3{5, 0, -10})) << "inverted bounds drop the move";
+}
+
+TEST(MapCamera, BoundsCanFollowTheBoardSizeAtEveryLevelSetUp) {
+    InputFixture f;
+    game::CameraBounds2D& bounds = *f.Get<game::CameraBounds2D>("Bounds");
+    bounds.followBoardSize = true;
+    bounds.scaleBound = {2, 0};  // one cell of margin left and right
+    game::GameMapSizeController::Instance->curentMapSize = {20, 14};
+    f.hub->SetUpLevel(f.hub->LevelMap, true);
+    EXPECT_EQ(bounds.maxXlimit, (Vec2{-1, 21}));
+    EXPECT_EQ(bounds.maxYlimit, (Vec2{0, 14}));
+    f.camera->GetComponent<game::CameraController>()->Move({-1000, 1000, 0});
+    EXPECT_EQ(f.camera->transform().position(), (Vec3{-1, 14, -10}));
+}
+
+TEST(MapCamera, AnEdgeFieldPansWhileThePointerRestsOnIt) {
+    InputFixture f(
+        R"({"name": "Edges", "components": [{"type": "Canvas"}, {"type": "UICameraMovementController", "speed": 1}],
+        "children": [{"name": "Left", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [12, 0]},
+            {"type": "Image", "color": "#00000000"}, {"type": "MoveCameraField", "direction": [-1, 0, 0], "speed": 5}]}]})");
+    f.present->scripted->MouseMove({5, 480});
+    f.Step(3);  // the pointer enters in the first frame; each frame moves by 5 x 1 x 2 x 0.02
+    EXPECT_NEAR(f.camera->transform().position().x, 2.5f - 3 * 0.2f, 1e-4);
+    f.present->scripted->MouseMove({270, 480});
+    f.Step(3);
+    EXPECT_NEAR(f.camera->transform().position().x, 2.5f - 3 * 0.2f, 1e-4) << "stops once the pointer leaves";
+}
+
+}  // namespace
+}  // namespace presentation_tests
