@@ -8,6 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/board/GameMapSizeController.h"
+#include "game/board/GridMap.h"
+#include "game/board/LevelMap.h"
 #include "game/board/MainGameLevelMapController.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/GameLevelInputManager.h"
@@ -25,6 +28,8 @@ void MainCameraController::Read(engine::FieldReader& r) {
     r.Field("maxCameraZoomValue", maxCameraZoomValue);
     r.Field("minCameraZoomValue", minCameraZoomValue);
     r.Field("cameraZoomSpeed", cameraZoomSpeed);
+    r.Field("boardArea", boardArea);
+    r.Field("boardMargin", boardMargin);
 }
 
 void MainCameraController::Start() {
@@ -34,6 +39,25 @@ void MainCameraController::Start() {
     GameLevelInputManager = world().FindObjectOfType<game::GameLevelInputManager>(true);
     if (!Listener && GameLevelInputManager) Listener = GameLevelInputManager->Listener;
     if (!Reader) Reader = world().FindObjectOfType<InputReader>(true);
+    if (MainGameLevelMapController* main = MainGameLevelMapController::Instance)
+        main->SetUpComplete.Add(*this, [this] { FitBoard(); });
+}
+
+void MainCameraController::FitBoard() {
+    const MainGameLevelMapController* main = MainGameLevelMapController::Instance;
+    if (!cam || !main || !main->grid) return;
+    const engine::Vec2Int cells =
+        GameMapSizeController::Instance ? GameMapSizeController::Instance->curentMapSize
+        : main->LevelMap                ? engine::Vec2Int{main->LevelMap->LevelX, main->LevelMap->LevelY}
+                                        : engine::Vec2Int{0, 0};
+    const engine::Vec3 board = main->grid->CellToWorld(cells) - main->grid->CellToWorld({0, 0});
+    const engine::Rect screen = cam->pixelRect();
+    const engine::Rect area = boardArea ? boardArea->ScreenRect() : screen;
+    const float width = board.x + 2 * boardMargin, height = board.y + 2 * boardMargin;
+    if (width <= 0 || height <= 0 || area.width <= 0 || area.height <= 0) return;
+    const float pixelsPerUnit = std::min(area.width / width, area.height / height);
+    cam->orthographicSize =
+        std::clamp(screen.height / (2 * pixelsPerUnit), minCameraZoomValue, maxCameraZoomValue);
 }
 
 bool MainCameraController::ListenerHoldsInput() const {

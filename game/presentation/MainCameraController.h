@@ -1,11 +1,13 @@
 // The level's entry point for camera input: drags pan the map (only while the camera's listener holds
-// input), pinches and the mouse wheel zoom it within its limits.
+// input), pinches and the mouse wheel zoom it within its limits. At every level set-up it zooms so that the
+// whole board, with a margin, fits the HUD's free area (`boardArea`; none: the whole screen).
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -27,6 +29,8 @@ public:
     static constexpr float controllerScrollMult = 0.2f;
     float maxCameraZoomValue = 20, minCameraZoomValue = 3, cameraZoomSpeed = 1;
     engine::Ref<game::GameLevelInputManager> GameLevelInputManager;
+    engine::Ref<engine::RectTransform> boardArea;  // the HUD's rectangle left free for the board
+    float boardMargin = 1.5f;                      // world units around the board (its frame included)
 
     void Read(engine::FieldReader& r) override;
 
@@ -36,6 +40,8 @@ public:
     void Touch_Scroll(float scrollY, float zoomSpeed);
     // The mouse wheel (positive: away from the player, zoom in), while the camera's listener holds input.
     void On_MouseScroll(float axis);
+    // Zooms so that the board fits the free area, within the zoom limits.
+    void FitBoard();
 
 protected:
     void Start() override;

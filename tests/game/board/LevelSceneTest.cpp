@@ -27,6 +27,7 @@ protected:
         ASSERT_TRUE(content.Load().empty());
         board_tests::SeedLevelGen(2024);
         ASSERT_TRUE(world.LoadSceneNow("Level"));
+        world.Find("LevelLoop")->SetActive(false);  // the test starts its levels itself
         driver.Step();
         hub = game::MainGameLevelMapController::Instance;
         progression = game::GameProgressionController::Instance;

@@ -1,8 +1,10 @@
 // The map camera: moves stay inside the bounds (given, or following the board's size), a zoomed-out camera
-// moves faster, inverted bounds and a disabled mover drop moves, and edge fields pan while the pointer rests.
+// moves faster, inverted bounds and a disabled mover drop moves, edge fields pan while the pointer rests, and
+// each level starts zoomed to fit the board.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/board/GameMapSizeController.h"
 #include "game/presentation/CameraBounds2D.h"
 #include "game/presentation/CameraBoundsController.h"
@@ -63,6 +65,20 @@ TEST(MapCamera, AnEdgeFieldPansWhileThePointerRestsOnIt) {
     f.present->scripted->MouseMove({270, 480});
     f.Step(3);
     EXPECT_NEAR(f.camera->transform().position().x, 2.5f - 3 * 0.2f, 1e-4) << "stops once the pointer leaves";
+}
+
+TEST(MapCamera, EachLevelSetUpZoomsSoThatTheBoardFitsTheFreeAreaOfTheHud) {
+    InputFixture f(
+        R"({"name": "Free", "components": [{"type": "Canvas"}], "children": [{"name": "Area", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, -720]}]}]})");
+    EXPECT_FLOAT_EQ(f.camera->orthographicSize, 5) << "the whole screen: 96 pixels a cell across 5.625 cells";
+    f.cameraInput->boardArea = f.Get<engine::RectTransform>("Free/Area");
+    f.hub->SetUpLevel(f.hub->LevelMap, true);
+    // 540 x 240 pixels for 5.625 x 3.625 cells: the height limits, 66.2 pixels a cell.
+    EXPECT_NEAR(f.camera->orthographicSize, 960 / (2 * 240 / 3.625f), 1e-4);
+    f.cameraInput->minCameraZoomValue = 7.5f;
+    f.hub->SetUpLevel(f.hub->LevelMap, true);
+    EXPECT_FLOAT_EQ(f.camera->orthographicSize, 7.5f) << "within the zoom limits";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ const char* kScene = R"(
   {"name": "Reader", "components": [{"type": "InputReader"}]},
   {"name": "Touch", "components": [{"type": "MainTouchController"}]},
   {"name": "CameraInput", "components": [
-      {"type": "MainCameraController", "minCameraZoomValue": 3, "maxCameraZoomValue": 8, "cameraZoomSpeed": 50}]},
+      {"type": "MainCameraController", "minCameraZoomValue": 3, "maxCameraZoomValue": 8, "cameraZoomSpeed": 50,
+       "boardMargin": 0.3125}]},
   {"name": "Player", "components": [{"type": "StandInPlayer"}]},
   {"name": "Window", "active": false, "components": [{"type": "InputListener", "ListenerName": "Window", "InputGroup": 10}]},
   {"name": "HUD", "components": [{"type": "Canvas"}], "children": [

@@ -25,6 +25,7 @@ protected:
         ASSERT_TRUE(content.Load().empty()) << content.problems().ToString();
         board_tests::SeedLevelGen(2024);
         ASSERT_TRUE(world.LoadSceneNow("Level"));
+        world.Find("LevelLoop")->SetActive(false);  // the test starts its levels itself
         driver.Step();
     }
     void TearDown() override { world.Shutdown(); }
