@@ -18,6 +18,8 @@ struct Made {
 bool MakeSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Draws the board's room views, tip markers and particles (sprites and templates) and lists the sprites.
 bool MakeBoardContent(const std::filesystem::path& content, std::vector<Made>& made);
+// Draws the items' pictures, the tools' cursors and the board's effects.
+bool MakeItemSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Synthesises every sound into content/sounds/ and lists them.
 bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made);
 
