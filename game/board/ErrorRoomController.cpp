@@ -138,6 +138,8 @@ void ErrorRoomController::OnPlayerAction() {
 void ErrorRoomController::OnLevelOver() {
     // Unregistered at once: a level generated before the end of this frame gets a controller of its own.
     if (Instance == this) Instance = nullptr;
+    if (actionListener_) LevelBuses::ActionPerformed.Remove(actionListener_);
+    actionListener_ = 0;
     world().Destroy(&gameObject());
 }
 

@@ -65,6 +65,10 @@ void Room_GM::OnDeselect(float) {
     if (animator) animator->SetBool("IsSelected", false);
 }
 
+engine::Color Room_GM::GetColor_Base() const {
+    return baseRenderer ? baseRenderer->color : engine::Color::White();
+}
+
 ENGINE_COMPONENT(Room_GM);
 
 }  // namespace game

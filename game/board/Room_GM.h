@@ -36,6 +36,7 @@ public:
     void Read(engine::FieldReader& r) override;
 
     void SetColor_Base(engine::Color color);
+    engine::Color GetColor_Base() const;
     // Shows the icon and puts the default base back.
     void SetIcon(engine::Sprite* icon);
     // Sets the base sprite when the sprite is not null.

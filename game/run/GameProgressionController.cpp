@@ -5,11 +5,13 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/board/LevelMapRenderer.h"
 #include "game/board/MainGameLevelMapController.h"
+#include "game/run/ItemHolder_SO.h"
 
 namespace game {
 
 void GameProgressionController::Read(engine::FieldReader& r) {
     r.Field("startLevelOnStart", startLevelOnStart);
+    r.Field("all_items", all_items);
 }
 
 void GameProgressionController::Awake() {

@@ -30,7 +30,6 @@ const char* kBoard = R"(
       {"name": "Cursor", "components": [{"type": "GameSelectTileController", "selectTile": "Board/Cursor/Tile"}],
        "children": [{"name": "Tile"}]},
       {"name": "Input", "components": [{"type": "InputListener"}, {"type": "GameLevelInputManager", "Grid": "Board"}]}]},
-  {"name": "Player", "components": [{"type": "StandInPlayer"}]},
   {"name": "Victory", "components": [{"type": "GameVictoryController"}]},
   {"name": "VictoryText", "active": false},
   {"name": "HUD", "components": [{"type": "Canvas"}], "children": [
@@ -40,13 +39,22 @@ const char* kBoard = R"(
 
 }  // namespace
 
-LevelFixture::LevelFixture(bool withVictoryText, const std::string& extraObjects) {
+LevelFixture::LevelFixture(const Options& options) {
     auto tile = std::make_unique<engine::Tile>();
     tile->id = "test/Dug";
     content.assets().Add(std::move(tile));
     for (int kind : {1, 2, 3}) content.AddTemplate("test/Flag" + std::to_string(kind), Flag(kind));
+    if (options.prepare) options.prepare(content);
     std::string objects = kBoard;
-    if (!extraObjects.empty()) objects += ", " + extraObjects;
+    if (options.withExplosions) {
+        // The explosion controller lives under the board hub.
+        const std::string input = R"({"type": "GameLevelInputManager", "Grid": "Board"}]})";
+        objects.insert(objects.find(input) + input.size(),
+                       R"(, {"name": "Explosions", "components": [{"type": "ExplosionController"}]})");
+    }
+    if (options.standInPlayer)
+        objects += R"(, {"name": "Player", "components": [{"type": "StandInPlayer"}]})";
+    if (!options.extraObjects.empty()) objects += ", " + options.extraObjects;
     content.AddScene("TestLevel", "{\"objects\": [" + objects + "]}");
 
     world = std::make_unique<engine::World>(content);
@@ -55,7 +63,7 @@ LevelFixture::LevelFixture(bool withVictoryText, const std::string& extraObjects
     world->LoadSceneNow("TestLevel");
     Step();  // every component starts
     hub = game::MainGameLevelMapController::Instance;
-    if (withVictoryText) hub->victoryText = Find("VictoryText");
+    if (options.withVictoryText) hub->victoryText = Find("VictoryText");
     unlock = hub->GameMapRoomUnlockController.Get();
     counter = hub->GameRoomCounter.Get();
     marks = hub->GameTilemapController.Get();

@@ -1,9 +1,11 @@
 // A small level scene built in code for the board's tests: the board hub with its unlock grid, counters,
-// marks (a marker tilemap and three flag templates), renderer, input and size controller, a stand-in
-// player, the victory relay, an optional victory text and a HUD button, in a world with the headless
-// presentation and a manual clock. Maps come from the board test kit and are set up with SetUpLevel(map).
+// marks (a marker tilemap and three flag templates), renderer, input, (explosions) and size controller, a
+// stand-in player (or the caller's own), the victory relay, an optional victory text and a HUD button, in a
+// world with the headless presentation and a manual clock. Maps come from the board test kit and are set up
+// with SetUpLevel(map).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,8 +55,20 @@ public:
 
 class LevelFixture {
 public:
-    // With a victory text object when asked; with `extraObjects` (scene object descriptions) appended.
-    explicit LevelFixture(bool withVictoryText = false, const std::string& extraObjects = "");
+    struct Options {
+        bool withVictoryText = false;
+        std::string extraObjects;                       // scene object descriptions appended to the scene
+        bool standInPlayer = true;                      // false: `extraObjects` holds the player
+        bool withExplosions = false;                    // an ExplosionController under the board hub
+        std::function<void(engine::Content&)> prepare;  // adds assets and templates before the scene loads
+    };
+    explicit LevelFixture(bool withVictoryText = false) : LevelFixture(VictoryText(withVictoryText)) {}
+    explicit LevelFixture(const Options& options);
+    static Options VictoryText(bool with) {
+        Options o;
+        o.withVictoryText = with;
+        return o;
+    }
     ~LevelFixture() { world->Shutdown(); }
 
     void Step(int frames = 1) { driver->Frames(frames); }
