@@ -8,6 +8,8 @@
 #include "game/board/GameTilemapController.h"
 #include "game/board/MainGameLevelMapController.h"
 #include "game/presentation/MainTouchController.h"
+#include "game/presentation/sound/GameSoundController.h"
+#include "game/presentation/sound/PlaySound.h"
 
 namespace game {
 
@@ -36,11 +38,13 @@ void MarkdownModeController::Read(engine::FieldReader& r) {
     r.Field("ComboGroup", ComboGroup);
     r.Field("markDownText", markDownText);
     r.Field("markers", markers);
+    r.Field("playSound", playSound);
 }
 
 void MarkdownModeController::Start() {
     mainTouchController = MainTouchController::instance;
     if (mainTouchController) mainTouchController->MarkdownModeController = this;
+    if (!playSound) playSound = GetComponent<PlaySound>();
     if (MainGameLevelMapController* main = MainGameLevelMapController::Instance)
         gameTilemapController = main->GameTilemapController;
     if (markModeButton) markModeButton->onClick.Add(*this, [this] { OnModeClick(); });
@@ -60,6 +64,7 @@ void MarkdownModeController::OnModeClick() {
         OnDisableMode();
     else
         OnEnableMode();
+    if (GameSoundController::Instance) GameSoundController::Instance->OnItemSwitched();
 }
 
 void MarkdownModeController::OnEnableMode() {
@@ -87,6 +92,7 @@ void MarkdownModeController::OnMarkerClick() {
     if (markers.empty()) return;
     curentIndex = (curentIndex + 1) % static_cast<int>(markers.size());
     UpdateMarkersHolder();
+    if (playSound) playSound->Play();
 }
 
 void MarkdownModeController::UpdateMarkersHolder() {
@@ -109,6 +115,7 @@ const GameMap_Flag* FlagOf(const engine::TemplateRef& prefab) {
 }  // namespace
 
 void MarkdownModeController::OnTap(engine::Vec2Int cell) {
+    if (playSound) playSound->Play();
     const MarkersData* entry = selected();
     if (!entry || !gameTilemapController) return;
     if (!entry->hasFlag) return RemoveFlag(cell);

@@ -20,6 +20,7 @@ namespace game {
 
 class GameTilemapController;
 class MainTouchController;
+class PlaySound;
 
 class MarkdownModeController : public engine::Component {
 public:
@@ -43,6 +44,7 @@ public:
     int curentIndex = 0;  // the selected entry
     engine::Ref<game::GameTilemapController> gameTilemapController;
     engine::Ref<game::MainTouchController> mainTouchController;
+    engine::Ref<game::PlaySound> playSound;  // the marker sound; own object's when not set
 
     void Read(engine::FieldReader& r) override;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "game/foundation/OptionsSaveLoadDataHolder.h"
 #include "game/foundation/SaveLoadController.h"
+#include "game/presentation/MarkdownModeController.h"
 #include "game/presentation/sound/GameMusicController.h"
 #include "game/presentation/sound/GameSoundController.h"
 #include "game/presentation/sound/MusicPitchController.h"
@@ -33,7 +34,8 @@ std::string SoundScene(const std::string& music, const std::string& extra = "") 
 class SoundTest : public testing::Test {
 protected:
     SoundTest() {
-        for (const char* id : {"sounds/Boom", "sounds/Hit", "sounds/Dig", "sounds/Click"}) w.Clip(id, 0.3f);
+        for (const char* id : {"sounds/Boom", "sounds/Hit", "sounds/Dig", "sounds/Click", "sounds/Switch"})
+            w.Clip(id, 0.3f);
         for (const char* id : {"music/A", "music/B", "music/C"}) w.Clip(id, 1);
         w.Assets(R"([
           {"type": "SoundVolumeData", "id": "test/Volumes", "defaultVolume": 0.5,
@@ -41,7 +43,8 @@ protected:
           {"type": "SoundControllerData", "id": "test/Table", "volume": "test/Volumes",
            "bombExplosion": {"dataName": "bombExplosion", "clips": ["sounds/Boom"], "volumeScale": 0.9},
            "playerHit": {"dataName": "playerHit", "clips": ["sounds/Hit"]},
-           "player_Mine": {"dataName": "player_Mine", "clips": ["sounds/Dig"]}}])");
+           "player_Mine": {"dataName": "player_Mine", "clips": ["sounds/Dig"]},
+           "player_SwitchItem": {"dataName": "player_SwitchItem", "clips": ["sounds/Switch"]}}])");
     }
     void Play(const std::string& music = "", const std::string& extra = "") {
         const std::string name = "Sound" + std::to_string(++scenes);
@@ -220,6 +223,15 @@ TEST_F(SoundTest, ASoundComponentPlaysOnStartEnableAndDisableUnderItsClipName) {
     w.RunFor(0.2);
     w.Find("Window")->SetActive(false);
     EXPECT_EQ(OneShotNames(), (std::vector<std::string>{"sounds/Click", "sounds/Hit", "sounds/Click"}));
+}
+
+TEST_F(SoundTest, TheMarkDownModeSoundsItsSwitchAndItsMarkers) {
+    Play("", R"({"name": "Markdown", "components": [{"type": "PlaySound", "clip": "sounds/Click"},
+        {"type": "MarkdownModeController", "markers": [{"hasFlag": false}, {"hasFlag": false}]}]})");
+    auto* mode = w.Find("Markdown")->GetComponent<game::MarkdownModeController>();
+    mode->OnModeClick();
+    mode->OnMarkerClick();
+    EXPECT_EQ(OneShotNames(), (std::vector<std::string>{"sounds/Switch", "sounds/Click"}));
 }
 
 }  // namespace
