@@ -16,6 +16,9 @@
 #include "game/foundation/SaveLoadController.h"
 #include "game/presentation/sound/GameMusicController.h"
 #include "game/presentation/sound/GameSoundPlayer.h"
+#include "game/run/ExplosionController.h"
+#include "game/run/Player.h"
+#include "game/run/PlayerItemsController.h"
 
 namespace game {
 
@@ -33,11 +36,20 @@ void GameSoundController::Awake() {
 void GameSoundController::Start() {
     saveLoadController = SaveLoadController::Instance;
     MainGameLevelMapController = game::MainGameLevelMapController::Instance;
-    if (auto* main = MainGameLevelMapController.Get(); main && main->GameMapRoomUnlockController)
-        main->GameMapRoomUnlockController->roomUnlocked.Add(*this,
-                                                            [this](Room& room) { OnRoomUnlocked(room); });
+    if (auto* main = MainGameLevelMapController.Get()) {
+        if (main->GameMapRoomUnlockController)
+            main->GameMapRoomUnlockController->roomUnlocked.Add(*this,
+                                                                [this](Room& room) { OnRoomUnlocked(room); });
+        if (auto* explosions = world().FindObjectOfType<ExplosionController>(true))
+            explosions->gameObjectExplosionCreated.Add(
+                *this, [this](Explosion&, ExplosionResult*) { OnExplosion(); });
+    }
     if (auto* hearts = world().FindObjectOfType<IPlayerHPController>(true))
         hearts->AddAfterTakeDamageListener(*this, [this] { OnTakeDamage(); });
+    if (PlayerItemsController* items = Player::instance ? Player::instance->itemsController.Get() : nullptr) {
+        items->ActiveItemSwitched.Add(*this, [this](Item*) { OnItemSwitched(); });
+        items->ItemAdded.Add(*this, [this](Item*) { OnItemAdd(); });
+    }
 }
 
 void GameSoundController::OnDestroy() {

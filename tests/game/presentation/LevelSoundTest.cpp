@@ -1,5 +1,6 @@
 // The shipped level scene's sounds, heard through the recording audio: music from the start, the board being
-// drawn, and a wall breaking when a secret room is found (never for the rooms shown at set-up).
+// drawn, the pickaxe digging and missing (with the hit), a wall breaking when a secret room is found (never for
+// the rooms shown at set-up), a bomb's blast and an item gained.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,13 @@
 #include "game/board/LevelMap.h"
 #include "game/board/MainGameLevelMapController.h"
 #include "game/board/RoomType.h"
+#include "game/presentation/GameLevelInputManager.h"
+#include "game/run/Explosion.h"
+#include "game/run/ExplosionController.h"
 #include "game/run/GameProgressionController.h"
+#include "game/run/Item.h"
+#include "game/run/Player.h"
+#include "game/run/PlayerItemsController.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace {
@@ -41,24 +48,78 @@ protected:
     engine::HeadlessDriver driver{world};
 };
 
-TEST_F(LevelSound, MusicPlaysTheBoardSoundsAsItIsDrawnAndAFoundSecretRoomBreaksAWall) {
+// The first covered cell next to the light whose room is (or is not) a secret room.
+engine::Vec2Int Diggable(const game::MainGameLevelMapController& hub, bool secret) {
+    const game::LevelMap& map = *hub.LevelMap;
+    for (int x = 0; x < map.LevelX; ++x)
+        for (int y = 0; y < map.LevelY; ++y) {
+            const engine::Vec2Int c{x, y};
+            const game::Room* room = map.GetRoom(c);
+            const bool isSecret = room && room->type && room->type->isSecretRoom;
+            if (!hub.GameMapRoomUnlockController->IsUnlocked(c) &&
+                hub.GameMapRoomUnlockController->CanCheckToUnlock(c) && isSecret == secret &&
+                (secret || !room))
+                return c;
+        }
+    return engine::Vec2Int::None();
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
+
+TEST_F(LevelSound, MusicTheBoardBeingDrawnDiggingMissingFindingBlastsAndItems) {
     EXPECT_EQ(present.audio->sampleRate(), 48000);
     const auto songs = present.recordedAudio->RecordsOf(AudioRecord::Kind::Play);
     ASSERT_FALSE(songs.empty());
-    EXPECT_EQ(songs[0].clip.rfind("sounds/Music", 0), 0u) << songs[0].clip;
+    EXPECT_TRUE(StartsWith(songs[0].clip, "sounds/Music")) << songs[0].clip;
 
     game::GameProgressionController::Instance->StartLevel();
     driver.RunFor(2);
-    EXPECT_EQ(OneShots(), (std::vector<std::string>{"sounds/BoardDraw"}))
-        << "set-up uncovers rooms in silence";
+    const std::vector<std::string> drawn = OneShots();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "sounds/BoardDraw"), 1);
+    EXPECT_EQ(
+        std::count_if(drawn.begin(), drawn.end(), [](auto& n) { return StartsWith(n, "sounds/BreakWall"); }),
+        0)
+        << "set-up uncovers the ordinary rooms in silence";
 
+    // Two taps on a cell dig it with the pickaxe, as a player would.
     game::MainGameLevelMapController* hub = game::MainGameLevelMapController::Instance;
-    auto secret = std::find_if(hub->LevelMap->rooms.begin(), hub->LevelMap->rooms.end(),
-                               [](const auto& room) { return room->type && room->type->isSecretRoom; });
-    ASSERT_NE(secret, hub->LevelMap->rooms.end());
-    hub->GameMapRoomUnlockController->TryUnlockRoom(**secret);
-    ASSERT_EQ(OneShots().size(), 2u);
-    EXPECT_EQ(OneShots()[1].rfind("sounds/BreakWall", 0), 0u) << OneShots()[1];
+    auto dig = [&](engine::Vec2Int cell) {
+        present.recordedAudio->ClearRecords();
+        hub->GameLevelInputManager->SetCurentTilePosition(cell);
+        hub->GameLevelInputManager->Listener->OnActivate.Invoke();
+        driver.RunFor(0.2);
+        return OneShots();
+    };
+    const engine::Vec2Int empty = Diggable(*hub, false);
+    ASSERT_NE(empty, engine::Vec2Int::None());
+    const std::vector<std::string> miss = dig(empty);
+    ASSERT_EQ(miss.size(), 2u);
+    EXPECT_TRUE(StartsWith(miss[0], "sounds/Dig")) << miss[0];
+    EXPECT_EQ(miss[1], "sounds/PlayerHit");
+
+    const engine::Vec2Int secret = Diggable(*hub, true);
+    ASSERT_NE(secret, engine::Vec2Int::None());
+    const std::vector<std::string> found = dig(secret);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(StartsWith(found[0], "sounds/BreakWall")) << found[0];
+
+    // A bomb's blast, and an item gained.
+    auto blast = std::make_shared<game::Explosion>();
+    blast->ExplosionController = world.FindObjectOfType<game::ExplosionController>();
+    blast->position = Diggable(*hub, false);
+    present.recordedAudio->ClearRecords();
+    blast->Explode();
+    driver.RunFor(0.5);
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"sounds/BombExplosion"}));
+
+    present.recordedAudio->ClearRecords();
+    game::PlayerItemsController& items = *game::Player::instance->itemsController;
+    auto* bomb = world.Instantiate<game::Item>(*content.FindTemplate("items/Bomb"), &items.gameObject());
+    items.AddItem(bomb, items.ExternalArgs());
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"sounds/ItemSwitch"}))
+        << "switched to and gained: one sound";
 }
 
 }  // namespace
