@@ -10,7 +10,18 @@ namespace presentation_tests {
 
 namespace {
 
+const char* kLanguage =
+    R"({"type": "LocalizationData", "id": "Language_Test", "lc_LanguageDisplayName": "Test",
+    "lc_fileName": "Test", "language": "en"})";
+const char* kTable = R"({"localizationText": [
+    {"id": "RoomType_Name_Secret", "text": "Secret Room"}, {"id": "RoomType_Name_Start", "text": "Entrance"},
+    {"id": "RoomType_Name_RedSecret", "text": "Red Room"}, {"id": "RoomType_Name_Boulder", "text": "Boulder Room"},
+    {"id": "Test_Help", "text": "Dig next to a room"}, {"id": "Test_Empty", "text": ""},
+    {"id": "Room_Description_0", "text": "Next to many doors"}, {"id": "Room_Description_1", "text": "Behind a wall"}]})";
+
 const char* kScene = R"(
+  {"name": "Localization", "components": [{"type": "MainLocalizationController",
+      "default_LocalizationData": "Language_Test", "all_languages": ["Language_Test"]}]},
   {"name": "Camera", "position": [2.5, 1.5, -10], "components": [
       {"type": "Camera", "orthographicSize": 5}, {"type": "CameraController", "speed": 2},
       {"type": "CameraBoundsController"}]},
@@ -72,7 +83,13 @@ void AddAsset(engine::Content& content, const std::string& id) {
 
 }  // namespace
 
-InputFixture::InputFixture(const std::string& extraObjects) {
+InputFixture::InputFixture(const std::string& extraObjects,
+                           const std::function<void(engine::Content&)>& prepare) {
+    folder.Write("project.json", R"({"bootScene": "InputLevel"})");
+    folder.Write("assets/languages/Test.json", kLanguage);
+    folder.Write("lang/Test.json", kTable);
+    content.Load();
+    if (prepare) prepare(content);
     AddAsset<game::InputManager_SO>(content, game::InputListener::kDefaultManagerId);
     AddAsset<engine::Tile>(content, "test/Dug");
     for (const char* sprite : {"test/Red", "test/Blue", "test/Eraser"})
@@ -99,10 +116,14 @@ InputFixture::InputFixture(const std::string& extraObjects) {
     marks = hub->GameTilemapController.Get();
     player = world->FindObjectOfType<board_tests::StandInPlayer>();
 
-    // A 5 x 3 board: the start room in the middle, a secret room at its west end.
-    std::shared_ptr<game::LevelMap> map = kit.Map(
-        {"OOOOO", "asOOO", "OOOOO"},
-        {{'O', {&kit.Cell("NESW")}}, {'s', {&kit.Cell("NESW"), &start}}, {'a', {&kit.Cell(""), &secret}}});
+    // A 5 x 3 board: the start room in the middle, secret rooms of three kinds, two of them in the east
+    // corners, in counting order red (4,2), secret (0,1), boulder (4,0).
+    std::shared_ptr<game::LevelMap> map =
+        kit.Map({"OOOOb", "asOOO", "OOOOc"}, {{'O', {&kit.Cell("NESW")}},
+                                              {'s', {&kit.Cell("NESW"), &start}},
+                                              {'a', {&kit.Cell(""), &secret}},
+                                              {'b', {&kit.Cell(""), &red}},
+                                              {'c', {&kit.Cell(""), &boulder}}});
     hub->SetUpLevel(std::move(map), true);
 }
 

@@ -2,9 +2,11 @@
 // routing asset, the input reader, the touch controller, the map camera (its mover, bounds and input), a
 // stand-in player, a window whose listener takes input from the board when it is shown, and a HUD with a
 // button and the mark-down mode (markers: red flag, blue flag, eraser). Headless, on a manual clock, with
-// a 540 x 960 screen: the camera (size 5) shows 96 pixels a cell around the 5 x 3 board.
+// a 540 x 960 screen: the camera (size 5) shows 96 pixels a cell around the 5 x 3 board. The content lives in
+// a temporary folder with a small language table (the board's kinds, "Test_Help", "Room_Description_0").
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "game/presentation/MarkdownModeController.h"
 #include "tests/game/board/BoardTestKit.h"
 #include "tests/game/board/LevelFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace presentation_tests {
 
@@ -33,8 +36,9 @@ using engine::Vec2Int;
 
 class InputFixture {
 public:
-    // With `extraObjects` (scene object descriptions) appended.
-    explicit InputFixture(const std::string& extraObjects = "");
+    // With `extraObjects` (scene object descriptions) appended; `prepare` adds templates and assets first.
+    explicit InputFixture(const std::string& extraObjects = "",
+                          const std::function<void(engine::Content&)>& prepare = {});
     ~InputFixture() { world->Shutdown(); }
 
     void Step(int frames = 1) { driver->Frames(frames); }
@@ -56,12 +60,15 @@ public:
     // Shows or hides the window above the board.
     void ShowWindow(bool shown);
 
-    engine::Content content{"."};
+    testing_support::TempFolder folder;
+    engine::Content content{folder.path()};
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::HeadlessPresentation> present;
     std::unique_ptr<engine::HeadlessDriver> driver;
     board_tests::Kit kit;
     game::RoomType& secret = kit.Kind(12, "Secret", true);
+    game::RoomType& red = kit.Kind(16, "RedSecret", true);
+    game::RoomType& boulder = kit.Kind(20, "Boulder", true);
     game::RoomType& start = kit.Kind(2, "Start");
 
     game::InputManager_SO* routing = nullptr;

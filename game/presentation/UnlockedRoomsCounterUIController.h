@@ -1,0 +1,52 @@
+// The HUD's row of secret-room counters: one element per counter of the level's GameRoomCounter, rebuilt at
+// every level set-up and updated as rooms are found. It relays the elements' hovers (the room description
+// listens), keeps one tip shown at a time, and lets the level's input cycle through the counters and open
+// the cycled kind's book page.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+
+namespace game {
+
+class GameRoomCounter;
+class MainGameLevelMapController;
+class RoomCounterUIElement;
+class RoomType;
+class SecretRoomTipsController;
+
+class UnlockedRoomsCounterUIController : public engine::Component {
+public:
+    engine::TemplateRef counterPrefab;  // the element template
+    engine::Vec2 spacing{72, 0};        // from one element's place to the next
+    engine::Ref<MainGameLevelMapController> main;
+    engine::Ref<GameRoomCounter> counter;
+    std::vector<engine::Ref<RoomCounterUIElement>> roomCounterUIs;  // in the counters' order
+    engine::Ref<RoomCounterUIElement> Selected;                     // the element last hovered
+    engine::Ref<SecretRoomTipsController> roomTipsConteroller;      // the board's when not set
+    engine::Event<RoomCounterUIElement&> onRoomCounterHover, onRoomCounterHoverEnd;
+    int cycleIndex = -1;        // the element reached by cycling, -1 for none
+    bool isHiddenMode = false;  // every element shows "?/?"
+
+    void Read(engine::FieldReader& r) override;
+
+    void SetUp();
+    void UpdateUI();
+    void DeleteAll();
+    void OnObjectHove(RoomCounterUIElement& element);
+    void CycleRoomInfo();
+    void OpenCurentPage();
+
+protected:
+    void Start() override;
+
+private:
+    RoomCounterUIElement* Cycled() const;
+};
+
+}  // namespace game
