@@ -1,0 +1,49 @@
+// The windows' text block.
+#include "game/presentation/shop/ItemWindowText.h"
+
+#include <algorithm>
+
+#include "game/foundation/MainLocalizationController.h"
+#include "game/run/Item.h"
+#include "game/run/Player.h"
+#include "game/run/PlayerItemsController.h"
+
+namespace game {
+
+namespace {
+
+void Set(engine::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+// The active item that taking another would drop: the one in slot 1 while the slots are full (slot 0 when
+// there is a single slot), else none.
+const Item* ItemToDrop() {
+    const PlayerItemsController* items = Player::instance ? Player::instance->itemsController.Get() : nullptr;
+    if (!items || items->ActiveItems.empty() || items->CurentActiveItems() < items->maxACtiveItemsCount)
+        return nullptr;
+    return items->ActiveItems[std::min<size_t>(1, items->ActiveItems.size() - 1)].Get();
+}
+
+}  // namespace
+
+std::string LocalizedItemName(const Item& item) {
+    const auto keys = item.GetLocalizationIDs();
+    return keys.empty() ? item.Name : MainLocalizationController::GetString(keys[0]);
+}
+
+void ItemWindowText::Clear() const {
+    for (engine::Text* t : {itemName, itemDescription, activeText, onItemOverride}) Set(t, "");
+}
+
+void ItemWindowText::Show(const Item& item, const std::string& activeLabel, const std::string& passiveLabel,
+                          const std::string& overrideLabel) const {
+    const auto keys = item.GetLocalizationIDs();
+    Set(itemName, keys.size() > 0 ? MainLocalizationController::GetString(keys[0]) : item.Name);
+    Set(itemDescription, keys.size() > 1 ? MainLocalizationController::GetString(keys[1]) : item.Description);
+    Set(activeText, item.isUseItem ? activeLabel : passiveLabel);
+    const Item* dropped = item.isUseItem ? ItemToDrop() : nullptr;
+    Set(onItemOverride, dropped ? overrideLabel + " " + LocalizedItemName(*dropped) : "");
+}
+
+}  // namespace game
