@@ -21,11 +21,8 @@
 
 namespace game {
 
-class Explosion;
-class ExplosionResult;
 class GameMusicController;
 class GameSoundPlayer;
-class Item;
 class MainGameLevelMapController;
 class Room;
 class SaveLoadController;

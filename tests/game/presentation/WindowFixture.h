@@ -22,8 +22,8 @@ namespace presentation_tests {
 
 class WindowFixture {
 public:
-    // `window`: the template of the window, placed at "Canvas/Window".
-    explicit WindowFixture(const std::string& window) {
+    // `window`: the template of the window, placed at "Canvas/Window"; `extra`: more objects of the scene.
+    explicit WindowFixture(const std::string& window, const std::string& extra = "") {
         EXPECT_TRUE(content.Load().empty()) << content.problems().ToString();
         world.SetService(std::make_shared<engine::PreferenceStore>(folder.path()));
         content.AddScene("WindowTest", R"({"objects": [
@@ -35,7 +35,8 @@ public:
           {"template": "player/Player", "name": "Player"}, {"name": "Offers"},
           {"name": "Canvas", "components": [{"type": "Canvas"}],
            "children": [{"template": ")" + window +
-                                           R"(", "name": "Window"}]}]})");
+                                           R"(", "name": "Window"}]})" + (extra.empty() ? "" : ", " + extra) +
+                                           "]}");
         world.LoadSceneNow("WindowTest");
         driver.Step();
     }
