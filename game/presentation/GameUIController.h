@@ -1,46 +1,105 @@
-// The HUD root of the level scene: the panels, the canvas layers and the flying-icon ("transfer")
-// animations from where something happened to the HUD panel it feeds.
+// The HUD root of the level scene: the way the rest of the game reaches the HUD panels, the four canvas
+// layers that windows and popups are created into, and the flying-icon ("transfer") animations: hearts,
+// coins or other icons that fly from where something happened (a board cell, an item's tile) to the HUD
+// panel they feed, which reacts as each one arrives.
 //
-// Minimal for now: the instance, the coin icon and the transfer request, which it only counts. The HUD's
-// owner completes it (panels, layers, queued icons flying to their panel).
+//   ui->CreateTransferAnimation({origin, ui->GoldCounterWorldPosition(), {1, 1, 1}, {0.5f, 0.5f, 1},
+//                                ui->gold_prefab.Get(), nullptr}, 5);   // five coins, TransferAnimDelay
+//                                apart
 #pragma once
+
+#include <deque>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 
 namespace game {
 
+class ComboCounterUI;
+class PlayerActiveItemsUIController;
+class PlayerGoldUIController;
+class PlayerHpUIController;
+class PlayerPassiveItemsUIController;
+class PlayerTrinketUI;
+class TransferAnimationUIObject;
+class UnlockedRoomsCounterUIController;
+
 class GameUIController : public engine::Component {
 public:
+    // The canvas layers, back to front.
+    enum class UIRenderType : std::int32_t { Background = 0, GameUI = 1, MenuUI = 2, OnTopUI = 3 };
+
     struct TransferAnimData {
-        engine::Vec3 origin;       // world point where the icons appear
-        engine::Vec3 destination;  // world point they fly to
+        engine::Vec3 origin;       // world point where the icon appears
+        engine::Vec3 destination;  // world point it flies to
         engine::Vec3 startScale{1, 1, 1}, endScale{1, 1, 1};
-        const engine::Template* prefab = nullptr;
-        const engine::Sprite* spriteToChange = nullptr;
+        const engine::Template* prefab = nullptr;  // a TransferAnimationUIObject template
+        engine::Sprite* spriteToChange = nullptr;  // replaces the icon's sprite when set
     };
 
-    static inline GameUIController* Instance = nullptr;
+    static inline GameUIController* Instance = nullptr;  // the newest HUD
 
-    engine::TemplateRef gold_prefab;  // the coin icon
-    int transfersRequested = 0;       // icons asked for so far
+    engine::Ref<engine::GameObject> Background_Holder, GameUI_Holder, MenuUI_Holder, OnTopUI_Holder;
+    engine::TemplateRef gold_prefab;    // the coin icon
+    engine::TemplateRef genericPrefab;  // an icon whose sprite the caller replaces
+    // The panels, each found among the root's children when not set.
+    engine::Ref<PlayerHpUIController> playerHpUIController;
+    engine::Ref<PlayerActiveItemsUIController> playerActiveItemsUIController;
+    engine::Ref<UnlockedRoomsCounterUIController> unlockedRoomsCounterUIController;
+    engine::Ref<PlayerGoldUIController> playerGoldUIController;
+    engine::Ref<game::ComboCounterUI> ComboCounterUI;
+    engine::Ref<game::PlayerPassiveItemsUIController> PlayerPassiveItemsUIController;
+    engine::Ref<game::PlayerTrinketUI> PlayerTrinketUI;
+    engine::Ref<engine::Camera> Camera;  // the main camera when not set
+    // One queue of icons per request and, at the same index, the time left before its next icon.
+    std::vector<std::deque<TransferAnimData>> list;
+    std::vector<float> delayList;
+    float TransferAnimDelay = 0.1f;  // seconds between two icons of one request
 
     void Read(engine::FieldReader& r) override;
 
-    // Queues `count` icons as one request.
-    void CreateTransferAnimation(const TransferAnimData& data, int count) {
-        (void)data;
-        transfersRequested += count;
-    }
-    // World positions of the gold counter and of the trinket panel (the HUD root's until the panels exist).
+    // Queues `count` icons as one request; the first appears once TransferAnimDelay has run out.
+    void CreateTransferAnimation(const TransferAnimData& data, int count);
+    // Creates one icon at once and sends it on its way.
+    TransferAnimationUIObject* CreateTransSingle(const TransferAnimData& data);
+    // The icons queued and not yet shown.
+    int QueuedIconCount() const;
+
+    // A screen point (a HUD element's position) as a world point with z 0.
+    engine::Vec3 GetPosition_Ui_To_World(engine::Vec3 point) const;
+    // World points of the gold counter and of the trinket panel (the root's own position without them).
     engine::Vec3 GoldCounterWorldPosition() const;
     engine::Vec3 TrinketPanelWorldPosition() const;
 
+    // The holder of a layer; null for any other value.
+    engine::GameObject* GetCanvasHolder(UIRenderType type) const;
+    // An instance of a template in a layer (without a parent for an unknown layer).
+    engine::GameObject* InstantiateToCanvas(const engine::Template& object, UIRenderType type);
+    template <class T>
+    T* InstantiateToCanvas(const engine::Template& object, UIRenderType type) {
+        engine::GameObject* o = InstantiateToCanvas(object, type);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    engine::Vec3 WorldPositionOf(const engine::Component* panel) const;
 };
 
 }  // namespace game
+
+template <>
+struct engine::EnumNames<game::GameUIController::UIRenderType> {
+    using T = game::GameUIController::UIRenderType;
+    static constexpr std::pair<std::string_view, T> values[] = {
+        {"Background", T::Background}, {"GameUI", T::GameUI}, {"MenuUI", T::MenuUI}, {"OnTopUI", T::OnTopUI}};
+};

@@ -15,6 +15,9 @@
 #include "game/presentation/InputReader.h"
 #include "game/presentation/MainCameraController.h"
 #include "game/presentation/MarkdownModeController.h"
+#include "game/run/Item.h"
+#include "game/run/Player.h"
+#include "game/run/PlayerItemsController.h"
 
 namespace game {
 
@@ -181,7 +184,10 @@ bool MainTouchController::IsGameLevelInput() const {
 
 bool MainTouchController::IsQuickUse() const {
     const ISingleTapMode* mode = ISingleTapMode::Find(world());
-    return mode && mode->IsSingleTapMode();
+    if (!mode || !mode->IsSingleTapMode() || !Player::instance || !Player::instance->itemsController)
+        return false;
+    const Item* item = Player::instance->itemsController->SelectedItem();
+    return item && item->quickUseItem;
 }
 
 void MainTouchController::Activate() {

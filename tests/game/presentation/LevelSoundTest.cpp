@@ -1,6 +1,6 @@
 // The shipped level scene's sounds, heard through the recording audio: music from the start, the board being
-// drawn, the pickaxe digging and missing (with the hit), a wall breaking when a secret room is found (never for
-// the rooms shown at set-up), a bomb's blast and an item gained.
+// drawn, the pickaxe digging and missing (with the hit), a wall breaking when a secret room is found (never
+// for the rooms shown at set-up), a bomb's blast and an item gained.
 #include <gtest/gtest.h>
 
 #include <algorithm>

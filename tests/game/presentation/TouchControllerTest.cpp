@@ -4,10 +4,23 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/GameMap_Flag.h"
+#include "game/presentation/ISingleTapMode.h"
+#include "game/presentation/QuickUseToggle.h"
+#include "game/run/Player.h"
+#include "game/run/PlayerItemsController.h"
 #include "tests/game/presentation/InputFixture.h"
 
 namespace presentation_tests {
 namespace {
+
+// The profile's single-tap switch.
+class StandInSingleTap : public engine::Component, public game::ISingleTapMode {
+public:
+    bool on = false;
+    bool IsSingleTapMode() const override { return on; }
+    void SetSingleTapMode(bool value) override { on = value; }
+};
+ENGINE_COMPONENT(StandInSingleTap);
 
 const Vec2 kHudButton{270, 50};
 const Vec2 kModeButton{500, 920};
@@ -212,6 +225,45 @@ TEST(TouchController, MarkDownModePlacesReplacesAndErasesFlags) {
     EXPECT_FALSE(f.Find("HUD/Strip")->activeSelf());
     f.Tap(Vec2Int{3, 2});
     EXPECT_EQ(f.cursor->CurentTileMousePosition, (Vec2Int{3, 2}));
+}
+
+// A real player's inventory (a quick-use item selected, then one without), the profile's single-tap switch
+// and the options toggle of the mode.
+const char* kQuickUse = R"({"name": "RealPlayer", "components": [{"type": "Player"}], "children": [
+      {"name": "Items", "components": [{"type": "PlayerItemsController",
+          "ActiveItems": ["RealPlayer/Items/Quick", "RealPlayer/Items/Slow"]}],
+       "children": [{"template": "test/Quick", "name": "Quick"}, {"template": "test/Slow", "name": "Slow"}]}]},
+    {"name": "Profile", "components": [{"type": "StandInSingleTap"}]},
+    {"name": "OptionsCanvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Options", "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+          "pivot": [0.5, 1], "size": [80, 80]}, {"type": "Image"}, {"type": "Toggle", "isOn": false},
+          {"type": "QuickUseToggle"}]}]})";
+
+void QuickItems(engine::Content& c) {
+    c.AddTemplate("test/Quick", R"({"name": "Quick", "components": [{"type": "Item", "Name": "Quick",
+        "isUseItem": true, "quickUseItem": true}]})");
+    c.AddTemplate("test/Slow",
+                  R"({"name": "Slow", "components": [{"type": "Item", "Name": "Slow", "isUseItem": true}]})");
+}
+
+TEST(TouchController, QuickUseUsesAQuickUseItemOnTheFirstTap) {
+    InputFixture f(kQuickUse, QuickItems);
+    auto& mode = *f.Get<StandInSingleTap>("Profile");
+    f.Tap(Vec2Int{3, 2});
+    EXPECT_TRUE(f.PlayerCalls().empty()) << "the mode is off";
+
+    f.Tap(Vec2{270, 920});  // the options toggle switches the mode on
+    EXPECT_TRUE(mode.on);
+    f.Tap(Vec2Int{1, 0});
+    EXPECT_EQ(f.cursor->CurentTileMousePosition, (Vec2Int{1, 0}));
+    EXPECT_EQ(f.PlayerCalls(), (std::vector<std::string>{"use (1,0)"})) << "one tap selects and uses";
+
+    game::Player::instance->itemsController->SwitchActiveItem(
+        game::Player::instance->itemsController->ExternalArgs());
+    f.Tap(Vec2Int{4, 1});
+    EXPECT_EQ(f.PlayerCalls().size(), 1u) << "an item without quick use takes two taps";
+    f.Tap(Vec2Int{4, 1});
+    EXPECT_EQ(f.PlayerCalls().back(), "use (4,1)");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(PlayerGoldControllerTest, FoundRoomsPayWithACombo) {
     EXPECT_EQ(rewards, (std::vector<int>{1, 2, 3, 3}));
     EXPECT_EQ(f.gold->gold, 9);
     EXPECT_EQ(f.reward->curentCombo, 4);
-    EXPECT_EQ(game::GameUIController::Instance->transfersRequested, 9);  // a coin a gold piece
+    EXPECT_EQ(game::GameUIController::Instance->QueuedIconCount(), 9);  // a coin a gold piece
 
     dig({0, 0}, true);  // finds nothing, but ignores the combo
     EXPECT_EQ(f.reward->curentCombo, 4);

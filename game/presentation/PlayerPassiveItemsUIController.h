@@ -1,0 +1,51 @@
+// The HUD's passive items: one icon per held passive item, in the order they were gained; an item effect
+// that fires can light its icon up for a moment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Material.h"
+
+namespace game {
+
+class Item;
+class PassiveItemUIElement;
+class PlayerItemsController;
+
+class PlayerPassiveItemsUIController : public engine::Component {
+public:
+    std::vector<engine::Ref<PassiveItemUIElement>> items;            // in the order the items were added
+    engine::TemplateRef prefab;                                      // the element template
+    engine::Vec2 spacing{56, 0};                                     // from one element's place to the next
+    engine::Ref<game::PlayerItemsController> PlayerItemsController;  // the player's, taken when it starts
+    engine::AssetRef<engine::Material> highlight, defaultMat;
+    float animHighlightTime = 1;
+
+    void Read(engine::FieldReader& r) override;
+
+    // An element for every passive item already held.
+    void SetUp();
+    void OnItemAdd(Item* item);
+    void OnItemRemove(Item* item);
+    // The element of that very item, else the first of an item with the same name (item effects fly icons
+    // from it).
+    PassiveItemUIElement* FindElement(const Item* item) const;
+    PassiveItemUIElement* FindElement(const std::string& name) const;
+    void SetHighlight(const Item* item, bool on);
+    void StartHIghlightAnim(const Item* item);
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine HIghlight_Co(engine::Ref<PassiveItemUIElement> element);
+    void PlaceElements();
+};
+
+}  // namespace game
