@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void LayOutTree(GameObject& object, const Rect& parentRect) {
         rt->LayOut(parentRect);
         own = rt->rect();
     }
+    if (auto* grid = object.GetComponent<GridLayoutGroup>(); grid && grid->enabled()) grid->Arrange(own);
     for (auto& child : object.children())
         if (child->activeSelf()) LayOutTree(*child, own);
 }

@@ -45,7 +45,7 @@ void GameParticleController::OnDestroy() {
 
 void GameParticleController::OnlevelStart() {
     const IBoardProgression* progression = IBoardProgression::Find(world());
-    if (auto level = progression ? progression->GetCurentLevel() : std::nullopt)
+    if (auto level = progression ? progression->GetCurentBoardLevel() : std::nullopt)
         currentBeseColor = level->baseColor;
 }
 

@@ -23,8 +23,8 @@ class IBoardProgression {
 public:
     virtual ~IBoardProgression() = default;
 
-    // The level of the current step (GetCurentLevel), or nothing.
-    virtual std::optional<BoardLevelData> GetCurentLevel() const = 0;
+    // The level of the current step (GetCurentLevel, as the board draws it), or nothing.
+    virtual std::optional<BoardLevelData> GetCurentBoardLevel() const = 0;
     // The tips holder of the current step's help data (GetCurentHelpData), or null when the step has no help
     // data or its help names no tips.
     virtual const LevelTipsHolder* GetCurentTipsHolder() const = 0;

@@ -66,7 +66,7 @@ void LevelMapRenderer::Start() {
 
 std::optional<BoardLevelData> LevelMapRenderer::CurrentLevel() const {
     const IBoardProgression* progression = IBoardProgression::Find(world());
-    return progression ? progression->GetCurentLevel() : std::nullopt;
+    return progression ? progression->GetCurentBoardLevel() : std::nullopt;
 }
 
 void LevelMapRenderer::BeginDrawing(std::shared_ptr<game::LevelMap> map,

@@ -20,6 +20,7 @@ void Item::Read(engine::FieldReader& r) {
     r.Field("curentCharge", curentCharge);
     r.Field("rarity", rarity);
     r.Field("quickUseItem", quickUseItem);
+    r.Field("pools", pools);
     r.Field("EDITOR_SkipLocalizationCollection", EDITOR_SkipLocalizationCollection);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "game/foundation/ILocalizationCollectable.h"
+#include "game/run/ItemPoolType.h"
 
 namespace game {
 
@@ -51,7 +52,8 @@ public:
     int maxCharge = 0;
     int curentCharge = 0;
     ItemRarity rarity = ItemRarity::common;
-    bool quickUseItem = false;  // a single tap uses it
+    bool quickUseItem = false;        // a single tap uses it
+    std::vector<ItemPoolType> pools;  // the pools that hold the item; its ItemPoolingRule parts decide draws
     bool EDITOR_SkipLocalizationCollection = false;
 
     void Read(engine::FieldReader& r) override;

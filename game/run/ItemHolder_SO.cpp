@@ -7,22 +7,24 @@
 
 namespace game {
 
-namespace {
-const Item* ItemOf(const engine::TemplateRef& t) {
-    engine::GameObject* prototype = t ? t->Prototype() : nullptr;
+const Item* ItemHolder_SO::ItemOf(const engine::Template* item) {
+    engine::GameObject* prototype = item ? item->Prototype() : nullptr;
     return prototype ? prototype->GetComponent<Item>() : nullptr;
 }
-}  // namespace
+
+bool ItemHolder_SO::HasItem(const Item& item) const {
+    return GetItem(item.Name) != nullptr;
+}
 
 const engine::Template* ItemHolder_SO::GetItem(const std::string& name) const {
     for (const engine::TemplateRef& t : items)
-        if (const Item* item = ItemOf(t); item && item->Name == name) return t.Get();
+        if (const Item* item = ItemOf(t.Get()); item && item->Name == name) return t.Get();
     return nullptr;
 }
 
 void ItemHolder_SO::Validate(engine::ContentProblems& problems) const {
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] && !ItemOf(items[i]))
+        if (items[i] && !ItemOf(items[i].Get()))
             Problem(problems, "items[" + std::to_string(i) + "]",
                     "the template " + items[i]->id + " has no Item");
 }

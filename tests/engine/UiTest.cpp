@@ -1,10 +1,14 @@
 // UI: pointer events reach the topmost widget, canvas groups block or pass the pointer, the pointer-over-UI
-// test agrees, anchored rectangles follow the window's size, and the widgets change their values.
+// test agrees, anchored rectangles follow the window's size, grid layouts place their children, and the widgets
+// change their values.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -175,6 +179,34 @@ TEST_F(UiTest, MovingAUiTransformMovesItsAnchoredPosition) {
     f.Step();
     EXPECT_EQ(corner->anchoredPosition, (engine::Vec2{-40, -20}));
     EXPECT_NEAR(corner->ScreenRect().x + corner->ScreenRect().width, 500, 0.01f);
+}
+
+TEST_F(UiTest, AGridLayoutPlacesItsChildrenInCentredRowsFromTheTop) {
+    // A 200 x 100 holder at (100, 500): 60-unit cells 10 apart fit three a row.
+    engine::GameObject* holder = f.world->CreateObject("Holder", f.Find("Canvas"));
+    auto* rt = holder->AddComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->anchoredPosition = {100, 500};
+    rt->sizeDelta = {200, 100};
+    auto* grid = holder->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {60, 40};
+    grid->spacing = {10, 5};
+    std::vector<engine::RectTransform*> cells;
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(f.world->CreateObject("Cell", holder)->AddComponent<engine::RectTransform>());
+    cells[4]->gameObject().SetActive(false);  // inactive children take no cell
+    f.Step();
+    const engine::Vec2 expected[] = {{100, 560}, {170, 560}, {240, 560}, {170, 515}};  // lower-left corners
+    for (int i = 0; i < 4; ++i) {
+        const engine::Rect r = cells[static_cast<size_t>(i)]->ScreenRect();
+        EXPECT_NEAR(r.x, expected[i].x, 0.01f) << i;
+        EXPECT_NEAR(r.y, expected[i].y, 0.01f) << i;
+        EXPECT_NEAR(r.width, 60, 0.01f);
+    }
+    grid->constraintCount = 1;  // one a row
+    f.Step();
+    EXPECT_NEAR(cells[1]->ScreenRect().y, 515, 0.01f);
+    EXPECT_NEAR(cells[1]->ScreenRect().x, 170, 0.01f);
 }
 
 TEST_F(UiTest, PressingAWidgetSelectsItAndPressingElsewhereClearsTheSelection) {

@@ -83,6 +83,17 @@ void TresureRoomUIController::OnItemSelected(ItemSelectUI* tile) {
     if (skipButton) skipButton->interactable = false;
 }
 
+void TresureRoomUIController::StartFadeAnimation(engine::GameObject* selected) {
+    StartFadeAnimation(selected ? selected->GetComponent<ItemSelectUI>() : nullptr);
+}
+
+void TresureRoomUIController::AddItemSelectedListener(const engine::Object& owner,
+                                                      std::function<void(const Choice&)> listener) {
+    ItemSelected.Add(owner, [listener = std::move(listener)](ItemSelectUI* tile) {
+        if (tile) listener({&tile->gameObject(), tile->item.Get()});
+    });
+}
+
 void TresureRoomUIController::StartFadeAnimation(ItemSelectUI* selected) {
     const auto it = std::find_if(itemSelectUIs.begin(), itemSelectUIs.end(),
                                  [&](const auto& t) { return t.Get() == selected; });

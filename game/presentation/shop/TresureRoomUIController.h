@@ -17,13 +17,16 @@
 #include "game/foundation/ILocalizationCollectable.h"
 #include "game/presentation/shop/ItemSelectUI.h"
 #include "game/presentation/shop/ItemWindowText.h"
+#include "game/run/ITreasureWindow.h"
 
 namespace game {
 
 class InputListener;
 class Item;
 
-class TresureRoomUIController : public engine::Component, public ILocalizationCollectable {
+class TresureRoomUIController : public engine::Component,
+                                public ILocalizationCollectable,
+                                public ITreasureWindow {
 public:
     static constexpr const char* activeItemKey = "ItemType_ActiveItem";
     static constexpr const char* passiveItemKey = "ItemType_PassiveItem";
@@ -45,8 +48,8 @@ public:
 
     void Read(engine::FieldReader& r) override;
 
-    void CreateWindow(const std::vector<Item*>& items);
-    void CloseWIndow();
+    void CreateWindow(const std::vector<Item*>& items) override;
+    void CloseWIndow() override;
     void StartFadeAnimation(ItemSelectUI* selected);
     void RemoveItemUI(ItemSelectUI* tile);
     void RequestSkip() { SkipRequested.Invoke(); }
@@ -54,6 +57,17 @@ public:
     void OnItemExit(ItemSelectUI* tile);
     void OnItemSelected(ItemSelectUI* tile);
     void SetText(const Item* item);
+
+    // The window as the treasure room sees it.
+    void StartFadeAnimation(engine::GameObject* selected) override;
+    engine::Vec3 SkipButtonScreenPosition() const override {
+        return skipButton ? skipButton->transform().position() : engine::Vec3{};
+    }
+    void AddItemSelectedListener(const engine::Object& owner,
+                                 std::function<void(const Choice&)> listener) override;
+    void AddSkipRequestedListener(const engine::Object& owner, std::function<void()> listener) override {
+        SkipRequested.Add(owner, std::move(listener));
+    }
 
     std::vector<LocalizedString> OnLocalizationCollection() const override;
     std::vector<std::string> GetLocalizationIDs() const override;

@@ -48,7 +48,7 @@ TEST(BoardScreenshotTest, ASeededLevelDrawnAllAtOnceShowsItsRoomsInTheirColoursA
     engine::HeadlessPresentation present(world, offscreen, {kScreen, kScreen});
     engine::HeadlessDriver driver(world);
     ASSERT_TRUE(world.LoadSceneNow("Level"));
-    world.Find("LevelLoop")->SetActive(false);  // the test starts its levels itself
+    world.Find("Progression")->SetActive(false);  // the test starts its levels itself
     driver.Step();
     game::MainGameLevelMapController& hub = *game::MainGameLevelMapController::Instance;
 

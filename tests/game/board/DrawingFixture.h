@@ -25,7 +25,7 @@ class StandInProgression : public engine::Component, public game::IBoardProgress
 public:
     std::optional<game::BoardLevelData> level;
     const game::LevelTipsHolder* tips = nullptr;
-    std::optional<game::BoardLevelData> GetCurentLevel() const override { return level; }
+    std::optional<game::BoardLevelData> GetCurentBoardLevel() const override { return level; }
     const game::LevelTipsHolder* GetCurentTipsHolder() const override { return tips; }
 };
 

@@ -1,5 +1,6 @@
-// The shipped level scene, headless: a generated level is set up and drawn through the board hub, every
-// ordinary room shown; finding every secret room wins it; a level that cannot be generated fails the run.
+// The shipped level scene, headless: the campaign's first level is set up and drawn through the board hub,
+// every ordinary room shown; finding every secret room wins it and the campaign goes on; a level that cannot
+// be generated fails the run.
 #include <gtest/gtest.h>
 
 #include "engine/core/Content.h"
@@ -27,16 +28,20 @@ protected:
         ASSERT_TRUE(content.Load().empty());
         board_tests::SeedLevelGen(2024);
         ASSERT_TRUE(world.LoadSceneNow("Level"));
-        world.Find("LevelLoop")->SetActive(false);  // the test starts its levels itself
         driver.Step();
         hub = game::MainGameLevelMapController::Instance;
         progression = game::GameProgressionController::Instance;
         ASSERT_TRUE(hub && progression);
         hub->onLevelOver.Add([this] { order.push_back("over"); });
         hub->onVictory.Add([this] { order.push_back("victory"); });
-        progression->OnRunFailed.Add([this] { order.push_back("run failed"); });
+        hub->levelStarted.Add([this] { order.push_back("started"); });
+        progression->OnRunFailed.Add([this](game::GameProgressionController&) { order.push_back("run failed"); });
     }
     void TearDown() override { world.Shutdown(); }
+    // Runs the campaign's first transition, at the end of which its first level is drawn.
+    bool FirstLevelStarted() {
+        return driver.RunUntil([this] { return !order.empty(); }, 600) && order == std::vector<std::string>{"started"};
+    }
 
     engine::Content content{UG_CONTENT_DIR};
     engine::World world{content};
@@ -46,10 +51,10 @@ protected:
     std::vector<std::string> order;
 };
 
-TEST_F(LevelScene, AGeneratedLevelIsDrawnAndWonByFindingEverySecretRoom) {
+TEST_F(LevelScene, TheCampaignsFirstLevelIsDrawnAndWonByFindingEverySecretRoom) {
     bool drawn = false;
     hub->LevelMapRenderer->onRenderEnded.Add([&] { drawn = true; });
-    progression->StartLevel();
+    ASSERT_TRUE(FirstLevelStarted());
     ASSERT_TRUE(hub->LevelMap);
     game::GameMapRoomUnlockController& unlock = *hub->GameMapRoomUnlockController;
     std::vector<game::Room*> secret;
@@ -67,17 +72,21 @@ TEST_F(LevelScene, AGeneratedLevelIsDrawnAndWonByFindingEverySecretRoom) {
     for (game::Room* room : secret) EXPECT_TRUE(unlock.TryUnlockRoom(*room));
     EXPECT_EQ(log.Count("VICTORY"), 1);
     driver.RunFor(1.1);
-    EXPECT_EQ(order, (std::vector<std::string>{"over", "victory"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"started", "over", "victory"}));
     EXPECT_TRUE(hub->LevelMapRenderer->rooms.empty());
+    EXPECT_EQ(progression->actionCount, 2) << "the campaign takes its next step";
 }
 
 TEST_F(LevelScene, TheErrorRoomOfAGeneratedLevelJumpsAfterEveryAction) {
+    ASSERT_TRUE(FirstLevelStarted());
+    order.clear();
     auto* generation = hub->LevelGenerationController.Get();
     generation->LevelGeneratorParams.Set(
         content.assets().Get<game::LevelGeneratorParams>("generation/Level_Labyrinth"));
     generation->LargeMapSize = {20, 20};
     generation->LargeMapStart = {10, 10};
-    progression->StartLevel();
+    ASSERT_TRUE(hub->SetUpLevel());
+    hub->LevelMapRenderer->StartRenderMap(hub->LevelMap);
     ASSERT_TRUE(hub->LevelMap);
     game::ErrorRoomController* errorRooms = game::ErrorRoomController::Instance;
     ASSERT_NE(errorRooms, nullptr);
@@ -99,11 +108,11 @@ TEST_F(LevelScene, TheErrorRoomOfAGeneratedLevelJumpsAfterEveryAction) {
 }
 
 TEST_F(LevelScene, ALevelThatCannotBeGeneratedFailsTheRun) {
-    auto* generation = hub->LevelGenerationController.Get();
-    generation->LevelGeneratorParams.Set(nullptr);
+    // The first step has given the board its level; the level is set up when the screen is opaque.
+    hub->LevelGenerationController->LevelGeneratorParams.Set(nullptr);
+    hub->LevelGenerationController->levelGenerator.Set(nullptr);
     engine::LogCapture log;
-    progression->StartLevel();
-    driver.Step();
+    driver.RunFor(3);
     EXPECT_EQ(order, (std::vector<std::string>{"run failed"}));
     EXPECT_EQ(hub->LevelMap, nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,

@@ -11,12 +11,12 @@
 #include "engine/present/Presentation.h"
 #include "game/board/GameMapRoomUnlockController.h"
 #include "game/board/LevelMap.h"
+#include "game/board/LevelMapRenderer.h"
 #include "game/board/MainGameLevelMapController.h"
 #include "game/board/RoomType.h"
 #include "game/presentation/GameLevelInputManager.h"
 #include "game/run/Explosion.h"
 #include "game/run/ExplosionController.h"
-#include "game/run/GameProgressionController.h"
 #include "game/run/Item.h"
 #include "game/run/Player.h"
 #include "game/run/PlayerItemsController.h"
@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(content.Load().empty()) << content.problems().ToString();
         board_tests::SeedLevelGen(2024);
         ASSERT_TRUE(world.LoadSceneNow("Level"));
-        world.Find("LevelLoop")->SetActive(false);  // the test starts its levels itself
+        world.Find("Progression")->SetActive(false);  // the test starts its levels itself
         driver.Step();
     }
     void TearDown() override { world.Shutdown(); }
@@ -74,7 +74,9 @@ TEST_F(LevelSound, MusicTheBoardBeingDrawnDiggingMissingFindingBlastsAndItems) {
     ASSERT_FALSE(songs.empty());
     EXPECT_TRUE(StartsWith(songs[0].clip, "sounds/Music")) << songs[0].clip;
 
-    game::GameProgressionController::Instance->StartLevel();
+    game::MainGameLevelMapController* hub = game::MainGameLevelMapController::Instance;
+    ASSERT_TRUE(hub->SetUpLevel());
+    hub->LevelMapRenderer->StartRenderMap(hub->LevelMap);
     driver.RunFor(2);
     const std::vector<std::string> drawn = OneShots();
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "sounds/BoardDraw"), 1);
@@ -84,7 +86,6 @@ TEST_F(LevelSound, MusicTheBoardBeingDrawnDiggingMissingFindingBlastsAndItems) {
         << "set-up uncovers the ordinary rooms in silence";
 
     // Two taps on a cell dig it with the pickaxe, as a player would.
-    game::MainGameLevelMapController* hub = game::MainGameLevelMapController::Instance;
     auto dig = [&](engine::Vec2Int cell) {
         present.recordedAudio->ClearRecords();
         hub->GameLevelInputManager->SetCurentTilePosition(cell);

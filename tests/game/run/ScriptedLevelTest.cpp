@@ -34,9 +34,12 @@ protected:
         hub->onLevelOver.Add([this] { order.push_back("over"); });
         hub->onVictory.Add([this] { order.push_back("victory"); });
         hub->onDefeat.Add([this] { order.push_back("defeat"); });
-        game::GameProgressionController::Instance->OnRunFailed.Add([this] { order.push_back("run failed"); });
-        game::GameProgressionController::Instance->StartLevel();
-        driver.RunFor(2);  // the rooms are drawn
+        game::GameProgressionController::Instance->OnRunFailed.Add(
+            [this](game::GameProgressionController&) { order.push_back("run failed"); });
+        bool started = false;
+        hub->levelStarted.Add([&started] { started = true; });
+        ASSERT_TRUE(driver.RunUntil([&] { return started; }, 600));  // the campaign's first level
+        driver.RunFor(2);                                            // the rooms are drawn
     }
     void TearDown() override { world.Shutdown(); }
 

@@ -1,0 +1,28 @@
+// Opening the game-over screen on defeat.
+#include "game/run/GameOverHandler.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "game/board/MainGameLevelMapController.h"
+#include "game/run/GameOverScreenController.h"
+#include "game/run/RunHud.h"
+#include "game/run/StatisticsController.h"
+
+namespace game {
+
+void GameOverHandler::Start() {
+    if (MainGameLevelMapController* main = MainGameLevelMapController::Instance)
+        main->onDefeat.Add(*this, [this] { OpenGameOverWindow(); });
+}
+
+void GameOverHandler::OpenGameOverWindow() {
+    GameOverScreenController* screen = RunHud::DefeatScreen(world());
+    const StatisticsController* statistics = StatisticsController::Instance;
+    if (!screen || !statistics) return;
+    screen->SetUp(statistics->ItemsCollected, statistics->roomsUnlocked, statistics->levelsCompleted,
+                  statistics->maxLevelCount);
+}
+
+ENGINE_COMPONENT(GameOverHandler);
+
+}  // namespace game

@@ -1,0 +1,121 @@
+// The shipped game over a test campaign.
+#include "tests/game/run/ShippedRunFixture.h"
+
+#include "engine/core/GameObject.h"
+#include "game/board/GameMapRoomUnlockController.h"
+#include "game/board/GameTilemapController.h"
+#include "game/board/LevelMap.h"
+#include "game/board/Room.h"
+#include "game/board/RoomType.h"
+#include "game/presentation/GameLevelInputManager.h"
+#include "game/presentation/InputListener.h"
+#include "game/presentation/ScreenTransitionController.h"
+#include "game/run/BootRunStart.h"
+#include "game/run/CompainLevelsData_SO.h"
+
+namespace run_tests {
+
+namespace {
+const char* kCampaign =
+    R"({"type": "CompainLevelsData_SO", "id": "test/Run", "CampaignName": "Test_Run", "levels": [
+    {"levelAction": "campaigns/LoadLevel", "level": "levels/Cellar"}, {"levelAction": "campaigns/Shop"},
+    {"levelAction": "campaigns/Treasure"}, {"levelAction": "campaigns/LoadLevel", "level": "levels/Tunnels"}]})";
+}  // namespace
+
+ShippedRunFixture::ShippedRunFixture() : content(UG_CONTENT_DIR) {
+    content.Load();
+    engine::ContentProblems problems;
+    content.assets().LoadText(kCampaign, "test.json", &content, problems);
+}
+
+void ShippedRunFixture::Launch() {
+    clock = std::make_shared<engine::ManualClock>(engine::FromCalendar(2026, 3, 14, 9, 30));
+    world = std::make_unique<engine::World>(content);
+    world->SetService<engine::PreferenceStore>(
+        std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
+    world->SetService<engine::Clock>(clock);
+    present = std::make_unique<engine::HeadlessPresentation>(*world);
+    driver = std::make_unique<engine::HeadlessDriver>(*world);
+    world->LoadSceneNow("Boot");
+    world->FindObjectOfType<game::BootRunStart>()->newRunCampaign.Set(
+        content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
+    engine::GameObject* windows = world->CreateObject("TestWindows");
+    shopWindow = windows->AddComponent<RecordingShopWindow>();
+    world->DontDestroyOnLoad(windows);
+    driver->Step();  // the boot scene starts and asks for the level scene
+    driver->Step();  // the level scene loads and its run starts
+}
+
+void ShippedRunFixture::Quit() {
+    if (!world) return;
+    driver->Step();  // a write the last save asked for
+    world->Shutdown();
+    driver.reset();
+    present.reset();
+    world.reset();
+}
+
+game::TresureRoomUIController& ShippedRunFixture::TreasureWindow() const {
+    return *world->FindObjectOfType<game::TresureRoomUIController>(true);
+}
+
+std::vector<game::Item*> ShippedRunFixture::TreasureOffers() const {
+    std::vector<game::Item*> offers;
+    for (const auto& tile : TreasureWindow().itemSelectUIs)
+        if (tile) offers.push_back(tile->item.Get());
+    return offers;
+}
+
+void ShippedRunFixture::TakeTreasure(size_t index) {
+    game::ItemSelectUI* tile = TreasureWindow().itemSelectUIs.at(index).Get();
+    tile->Selected.Invoke(tile);
+}
+
+bool ShippedRunFixture::RunUntil(const std::function<bool()>& done, double seconds) {
+    const double end = world->time().time + seconds;
+    while (!done()) {
+        if (world->time().time > end) return false;
+        driver->Step();
+    }
+    return true;
+}
+
+bool ShippedRunFixture::FinishTransition() {
+    auto* screen = Progression().ScreenTransitionController.Get();
+    return RunUntil([screen] { return !screen->IsRunning(); });
+}
+
+void ShippedRunFixture::Dig(engine::Vec2Int cell) {
+    Hub().GameLevelInputManager->SetCurentTilePosition(cell);
+    Hub().GameLevelInputManager->Listener->OnActivate.Invoke();
+    driver->Step();
+}
+
+std::optional<engine::Vec2Int> ShippedRunFixture::Diggable(bool secret) const {
+    const game::LevelMap& map = *Hub().LevelMap;
+    const game::GameMapRoomUnlockController& unlock = *Hub().GameMapRoomUnlockController;
+    for (int x = 0; x < map.LevelX; ++x)
+        for (int y = 0; y < map.LevelY; ++y) {
+            const engine::Vec2Int c{x, y};
+            const game::Room* room = map.GetRoom(c);
+            if (unlock.IsUnlocked(c) || !unlock.CanCheckToUnlock(c) ||
+                Hub().GameTilemapController->IsMarked(c))
+                continue;
+            const bool isSecret = room && room->type && room->type->isSecretRoom;
+            if (secret ? isSecret : !room) return c;
+        }
+    return std::nullopt;
+}
+
+void ShippedRunFixture::WinLevel() {
+    for (int taps = 0; taps < 100 && !Hub().IsVictoryPending() && !Hub().IsLevelOver(); ++taps)
+        if (std::optional<engine::Vec2Int> cell = Diggable(true)) Dig(*cell);
+    RunUntil([this] { return Hub().IsLevelOver(); });
+}
+
+void ShippedRunFixture::LoseLevel() {
+    for (int taps = 0; taps < 20 && !Hub().IsLevelOver(); ++taps)
+        if (std::optional<engine::Vec2Int> cell = Diggable(false)) Dig(*cell);
+}
+
+}  // namespace run_tests

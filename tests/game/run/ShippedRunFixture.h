@@ -1,0 +1,71 @@
+// The shipped game, headless, over a profile on disk: the boot scene opens the level scene, whose run plays a
+// test campaign of shipped steps and levels. The treasure room shows its offers in the shipped window; the
+// shop in a recording window (kept across scene loads); the player digs through the level input and takes
+// treasure with the tile's second tap, as taps would. Quit() and
+// Launch() end the process and start it again over the same stored profile.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Content.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/World.h"
+#include "engine/present/Presentation.h"
+#include "game/board/MainGameLevelMapController.h"
+#include "game/presentation/shop/TresureRoomUIController.h"
+#include "game/run/GameProgressionController.h"
+#include "tests/game/run/RoomsFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace run_tests {
+
+class ShippedRunFixture {
+public:
+    // Steps: Cellar, shop, treasure room, Tunnels, then the campaign's victory step.
+    ShippedRunFixture();
+    ~ShippedRunFixture() { Quit(); }
+
+    // Starts the game: the boot scene, then the level scene with the run (fresh, or the saved one).
+    void Launch();
+    void Quit();
+
+    // Runs frames until the condition holds; false after `seconds` of game time.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 30);
+    // Runs until the current step's transition has ended.
+    bool FinishTransition();
+    // Finds every secret room of the level by digging each with the pickaxe, then waits for the next step.
+    void WinLevel();
+    // Digs covered cells without a room until the player dies.
+    void LoseLevel();
+
+    game::MainGameLevelMapController& Hub() const { return *game::MainGameLevelMapController::Instance; }
+    game::GameProgressionController& Progression() const {
+        return *game::GameProgressionController::Instance;
+    }
+    RecordingShopWindow& ShopWindow() const { return *shopWindow; }
+    game::TresureRoomUIController& TreasureWindow() const;
+    bool TreasureOpen() const { return TreasureWindow().gameObject().activeSelf(); }
+    std::vector<game::Item*> TreasureOffers() const;
+    // The second tap on an offer's tile.
+    void TakeTreasure(size_t index);
+
+    testing_support::TempFolder folder;
+    engine::Content content;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::HeadlessPresentation> present;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+    std::shared_ptr<engine::ManualClock> clock;
+    RecordingShopWindow* shopWindow = nullptr;
+
+private:
+    std::optional<engine::Vec2Int> Diggable(bool secret) const;
+    void Dig(engine::Vec2Int cell);
+};
+
+}  // namespace run_tests

@@ -1,0 +1,187 @@
+// Whole runs of the shipped game, headless: a run through a level, a shop, a treasure room and a second level
+// to its victory with the statistics right; a defeat with the game-over screen; and a run continued after
+// quitting at any of its steps, which runs that step again with the same level, offers and prices as the run
+// that was never interrupted.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Random.h"
+#include "game/board/LevelMap.h"
+#include "game/foundation/GameLevelSaveLoadController.h"
+#include "game/foundation/GameRandom.h"
+#include "game/generation/LevelMapText.h"
+#include "game/run/GameOverScreenController.h"
+#include "game/run/Item.h"
+#include "game/run/Player.h"
+#include "game/run/PlayerGoldController.h"
+#include "game/run/PlayerItemsController.h"
+#include "game/run/RunHud.h"
+#include "game/run/ShopRoomController.h"
+#include "game/run/StatisticsController.h"
+#include "tests/game/run/ShippedRunFixture.h"
+
+namespace run_tests {
+namespace {
+
+using game::GameProgressionController;
+
+class ShippedRunTest : public ::testing::Test, public ShippedRunFixture {
+protected:
+    void SeedStreams() {
+        game::GameRandom::SetState(game::GameRandom::RandomType::levelGen, engine::Random(31).GetState());
+        game::GameRandom::SetState(game::GameRandom::RandomType::itemPooling, engine::Random(32).GetState());
+    }
+    game::StatisticsController& Statistics() { return *game::StatisticsController::Instance; }
+    game::PlayerItemsController& Inventory() { return *game::Player::instance->itemsController; }
+    std::vector<std::string> InventoryNames() {
+        std::vector<std::string> names;
+        for (const auto& item : Inventory().ActiveItems) names.push_back(item->Name);
+        return names;
+    }
+    // What a step showed: the level's map, or the offers of the shop or the treasure room.
+    std::string StepContent() {
+        switch (Progression().actionCount - 1) {
+            case 0:
+            case 3:
+                return game::LevelMapText(*Hub().LevelMap);
+            case 1: {
+                std::string text;
+                for (const auto& offer : ShopWindow().shown)
+                    text +=
+                        offer.item->Name + ":" + std::to_string(offer.price) + (offer.isSale ? "s " : " ");
+                return text;
+            }
+            default: {
+                std::string text;
+                for (const game::Item* item : TreasureOffers()) text += item->Name + " ";
+                return text;
+            }
+        }
+    }
+    // Plays the step that has just begun (its transition runs) and asks for the next one: a level is won, the
+    // shop left, the first treasure taken.
+    void PlayStep() {
+        ASSERT_TRUE(FinishTransition());  // a level is drawn, the shop or treasure room open
+        const int step = Progression().actionCount - 1;
+        if (step == 1)
+            ShopWindow().SkipRequested.Invoke();
+        else if (step == 2)
+            TakeTreasure(0);
+        else
+            WinLevel();
+        RunUntil([&] { return Progression().actionCount > step + 1; });
+    }
+};
+
+TEST_F(ShippedRunTest, ARunThroughALevelAShopATreasureRoomAndALevelIsWon) {
+    Launch();
+    bool completed = false;
+    Progression().OnRunCompleted.Add([&](GameProgressionController&) { completed = true; });
+    ASSERT_TRUE(FinishTransition());
+    const int secretRooms = static_cast<int>(Hub().GameRoomCounter->roomCounters.size());
+    WinLevel();
+
+    ASSERT_TRUE(RunUntil([&] { return ShopWindow().open; }));
+    ASSERT_EQ(ShopWindow().shown.size(), 3u);
+    game::ShopRoomController& shop = *Progression().ShopRoomController;
+    game::PlayerGoldController& gold = *game::Player::instance->goldController;
+    gold.AddGold(40);
+    game::Item* bought = ShopWindow().shown[0].item;
+    EXPECT_TRUE(shop.Request_Buy(bought));
+    ShopWindow().SkipRequested.Invoke();
+    EXPECT_EQ(shop.shopIndexCount, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return TreasureOpen(); }));
+    ASSERT_EQ(TreasureOffers().size(), 3u);
+    const std::string taken = TreasureOffers()[1]->Name;
+    TakeTreasure(1);
+    ASSERT_TRUE(RunUntil([&] { return Progression().actionCount == 4; }));
+    EXPECT_FALSE(TreasureOpen());
+    ASSERT_TRUE(FinishTransition());
+    WinLevel();
+
+    ASSERT_TRUE(RunUntil([&] { return completed; }));
+    const game::StatisticsController& statistics = Statistics();
+    EXPECT_EQ(statistics.levelsCompleted, 2);
+    EXPECT_EQ(statistics.maxLevelCount, 2);
+    EXPECT_GE(static_cast<int>(statistics.roomsUnlocked.size()), secretRooms);
+    ASSERT_EQ(statistics.ItemsCollected.size(), 2u);
+    EXPECT_EQ(statistics.ItemsCollected[0].Name, bought->Name);
+    EXPECT_EQ(statistics.ItemsCollected[1].Name, taken);
+    EXPECT_GT(statistics.gameTimePlayed, 5);
+    EXPECT_TRUE(statistics.isRunWin);
+    game::GameOverScreenController* screen = game::RunHud::VictoryScreen(*world);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject().activeInHierarchy());
+    EXPECT_EQ(screen->levelCount->text(), "2/2");
+    EXPECT_EQ(screen->itemHolder->children().size(), 2u);
+    EXPECT_FALSE(game::SaveLoadController::Instance->FullSaveData()->Find("GameSave"))
+        << "a won run is not saved";
+}
+
+TEST_F(ShippedRunTest, ADefeatFailsTheRunAndOpensTheGameOverScreen) {
+    Launch();
+    bool failed = false;
+    Progression().OnRunFailed.Add([&](GameProgressionController&) { failed = true; });
+    ASSERT_TRUE(FinishTransition());
+    LoseLevel();
+    EXPECT_TRUE(failed);
+    game::GameOverScreenController* screen = game::RunHud::DefeatScreen(*world);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->gameObject().activeInHierarchy());
+    EXPECT_EQ(screen->levelCount->text(), "0/2");
+    EXPECT_TRUE(screen->items.empty());
+    EXPECT_EQ(screen->description->text(), Statistics().GetTimePlayed());
+    EXPECT_FALSE(Statistics().isRunWin);
+    EXPECT_FALSE(game::SaveLoadController::Instance->FullSaveData()->Find("GameSave"));
+}
+
+TEST_F(ShippedRunTest, AContinuedRunRunsTheSavedStepAgainAsTheUninterruptedRunDid) {
+    // The uninterrupted run.
+    std::vector<std::string> uninterrupted;
+    SeedStreams();
+    Launch();
+    for (int step = 0; step < 4; ++step) {
+        ASSERT_TRUE(FinishTransition());
+        uninterrupted.push_back(StepContent());
+        PlayStep();
+    }
+    Quit();
+
+    for (int quitAt = 0; quitAt < 4; ++quitAt) {
+        SCOPED_TRACE("quit at step " + std::to_string(quitAt));
+        std::filesystem::remove_all(folder.path() / "prefs");
+        SeedStreams();
+        Launch();
+        for (int step = 0; step < quitAt; ++step) PlayStep();
+        ASSERT_EQ(Progression().actionCount, quitAt + 1);  // step quitAt has begun: the run is saved
+        const std::vector<std::string> held = InventoryNames();
+        Quit();
+
+        // The continued run's first save sees the inventory restored and the run still just loaded.
+        bool sawFirstSave = false;
+        engine::ListenerId probe = game::GameLevelSaveLoadController::GameSaveEvent.Add([&] {
+            if (sawFirstSave) return;
+            sawFirstSave = true;
+            EXPECT_EQ(InventoryNames(), held);
+            EXPECT_TRUE(world->FindObjectOfType<game::GameLevelSaveLoadController>(true)
+                            ->GetSaveData()
+                            .isGameJustLoaded);
+        });
+        // Streams that moved on since: the continued run takes them back from its save.
+        game::GameRandom::SetState(game::GameRandom::RandomType::levelGen, engine::Random(98).GetState());
+        game::GameRandom::SetState(game::GameRandom::RandomType::itemPooling, engine::Random(99).GetState());
+        Launch();
+        game::GameLevelSaveLoadController::GameSaveEvent.Remove(probe);
+        EXPECT_TRUE(sawFirstSave);
+        EXPECT_TRUE(Progression().IsContinuedRun());
+        ASSERT_EQ(Progression().actionCount, quitAt + 1);
+        ASSERT_TRUE(FinishTransition());
+        EXPECT_EQ(StepContent(), uninterrupted[static_cast<size_t>(quitAt)]);
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace run_tests

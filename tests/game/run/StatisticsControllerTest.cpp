@@ -1,0 +1,99 @@
+// The run's statistics: the secret rooms found in order, levels won, the play time (also while paused) and
+// its text, the level count of a campaign, the win streak at the run's end, and the statistics kept across a
+// continued run.
+#include <gtest/gtest.h>
+
+#include "game/run/CompainLevelsData_SO.h"
+#include "game/run/IWinStreak.h"
+#include "game/run/LevelData.h"
+#include "tests/game/board/LevelFixture.h"
+#include "tests/game/run/ProgressionFixture.h"
+
+namespace run_tests {
+namespace {
+
+using game::StatisticsController;
+
+TEST(StatisticsControllerTest, TheTimePlayedReadsHoursMinutesSecondsWithoutDays) {
+    EXPECT_EQ(StatisticsController::FormatTimePlayed(3725), "1:2:5");
+    EXPECT_EQ(StatisticsController::FormatTimePlayed(90000), "1:0:0");
+    EXPECT_EQ(StatisticsController::FormatTimePlayed(59.9), "0:0:59");
+}
+
+TEST(StatisticsControllerTest, TheLevelCountCountsTheStepsWithALevel) {
+    game::CompainLevelsData_SO campaign;
+    game::LevelData level;
+    campaign.levels.resize(5);  // level, shop, level, treasure, level
+    for (int i : {0, 2, 4}) campaign.levels[static_cast<size_t>(i)].level.Set(&level);
+    EXPECT_EQ(StatisticsController::GetLevelCount(&campaign), 3);
+    EXPECT_EQ(StatisticsController::GetLevelCount(nullptr), 0);
+}
+
+TEST(StatisticsControllerTest, SecretRoomsFoundAndLevelsWonAreCountedAndTimeRunsWhilePaused) {
+    board_tests::LevelFixture::Options options;
+    options.extraObjects = R"({"name": "Statistics", "components": [{"type": "StatisticsController"}]})";
+    board_tests::LevelFixture f(options);
+    StatisticsController& statistics = *StatisticsController::Instance;
+    auto map = f.Map({"a.b", "sOa"});
+    f.SetUpLevel(map);
+    EXPECT_TRUE(statistics.roomsUnlocked.empty()) << "rooms shown at set-up are not found";
+    for (const auto& room : map->rooms)
+        if (room->type == &f.kindB) f.unlock->TryUnlockRoom(*room);
+    for (const auto& room : map->rooms)
+        if (room->type == &f.kindA) f.unlock->TryUnlockRoom(*room);
+    EXPECT_EQ(statistics.roomsUnlocked, (std::vector<const game::RoomType*>{&f.kindB, &f.kindA, &f.kindA}));
+    f.StepSeconds(1.1);
+    EXPECT_EQ(statistics.levelsCompleted, 1);
+
+    const double before = statistics.gameTimePlayed;
+    f.world->time().timeScale = 0;
+    f.StepSeconds(2);
+    EXPECT_NEAR(statistics.gameTimePlayed - before, 2, 0.02);
+}
+
+// Records the win streak's changes.
+class RecordingStreak : public engine::Component, public game::IWinStreak {
+public:
+    std::vector<std::string> changes;
+    void AddWinstreak() override { changes.push_back("+"); }
+    void RemoveWinstreak() override { changes.push_back("-"); }
+};
+ENGINE_COMPONENT(RecordingStreak);
+
+class RunStatisticsTest : public ::testing::Test, public ProgressionFixture {};
+
+TEST_F(RunStatisticsTest, AContinuedRunGoesOnCountingAndAWonRunExtendsTheStreak) {
+    Play();
+    EXPECT_EQ(Statistics().maxLevelCount, 2) << "the campaign's level steps, when the run starts";
+    auto& kinds = game.content->assets();
+    Statistics().roomsUnlocked = {kinds.Get<game::RoomType>("test/Red"),
+                                  kinds.Get<game::RoomType>("test/Secret")};
+    Statistics().levelsCompleted = 1;
+    Statistics().RevivesUsed = 4;
+    Statistics().gameTimePlayed = 100;
+    FinishTransition();
+    Progression().LoadNextStep();
+    Progression().LoadNextStep();  // saved as its transition starts
+    std::shared_ptr<game::StatisticsSaveData> saved;
+    ASSERT_TRUE(RunSave().GetSaveData().TryGetData("StatisticsSaveData", saved));
+    EXPECT_EQ(saved->roomIds, (std::vector<int>{16, 12}));
+    saved->roomIds.push_back(99);  // a kind the catalogue lacks is skipped on loading
+
+    Continue();
+    EXPECT_EQ(Statistics().roomsUnlocked,
+              (std::vector<const game::RoomType*>{kinds.Get<game::RoomType>("test/Red"),
+                                                  kinds.Get<game::RoomType>("test/Secret")}));
+    EXPECT_EQ(Statistics().levelsCompleted, 1);
+    EXPECT_EQ(Statistics().RevivesUsed, 4);
+    EXPECT_GE(Statistics().gameTimePlayed, 100);
+
+    auto* streak = game.world->CreateObject("Streak")->AddComponent<RecordingStreak>();
+    FinishTransition();
+    Progression().LoadNextStep();  // the victory step
+    FinishTransition();
+    EXPECT_TRUE(Statistics().isRunWin);
+    EXPECT_EQ(streak->changes, (std::vector<std::string>{"+"}));
+}
+
+}  // namespace
+}  // namespace run_tests
