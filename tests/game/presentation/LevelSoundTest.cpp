@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Content.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/World.h"
@@ -15,9 +16,14 @@
 #include "game/board/MainGameLevelMapController.h"
 #include "game/board/RoomType.h"
 #include "game/presentation/GameLevelInputManager.h"
+#include "game/presentation/sound/GameMusicController.h"
+#include "game/presentation/sound/GameSoundController.h"
+#include "game/presentation/sound/SoundtrackController.h"
 #include "game/run/Explosion.h"
 #include "game/run/ExplosionController.h"
+#include "game/run/GameProgressionController.h"
 #include "game/run/Item.h"
+#include "game/run/LevelData.h"
 #include "game/run/Player.h"
 #include "game/run/PlayerItemsController.h"
 #include "tests/game/board/BoardTestKit.h"
@@ -121,6 +127,22 @@ TEST_F(LevelSound, MusicTheBoardBeingDrawnDiggingMissingFindingBlastsAndItems) {
     items.AddItem(bomb, items.ExternalArgs());
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"sounds/ItemSwitch"}))
         << "switched to and gained: one sound";
+}
+
+TEST_F(LevelSound, EachLevelOfTheCampaignSetsItsMusicPitchAndOthersPlayAtOne) {
+    auto* soundtrack = world.FindObjectOfType<game::SoundtrackController>();
+    ASSERT_NE(soundtrack, nullptr);
+    engine::AudioSource& music = *game::GameSoundController::Instance->curentMusicPlayer->audioSource;
+    auto step = [&](const char* level) {
+        game::GameProgressionController::ActionEventArgs args;
+        args.LevelData = level ? content.assets().Get<game::LevelData>(level) : nullptr;
+        soundtrack->OnNewAction(args);
+        return music.pitch();
+    };
+    EXPECT_FLOAT_EQ(step("levels/Depths"), 0.9f);
+    EXPECT_FLOAT_EQ(step(nullptr), 1.0f) << "a step without a level";
+    EXPECT_FLOAT_EQ(step("levels/Labyrinth"), 0.88f);
+    EXPECT_FLOAT_EQ(step("levels/Cellar"), 1.0f);
 }
 
 }  // namespace

@@ -22,16 +22,16 @@ protected:
         window->ItemSelected.Add([this](game::ItemSelectUI* tile) { taken.push_back(tile->ItemSavedName); });
         window->SkipRequested.Add([this] { ++skips; });
     }
-    // Opens the window with fresh copies of the items, the tiles side by side as its row shows them.
+    // Opens the window with fresh copies of the items.
     void Open(const std::vector<game::Item*>& items) {
         window->CreateWindow(items);
         f.driver.Step();
-        for (size_t i = 0; i < window->itemSelectUIs.size(); ++i)
-            window->itemSelectUIs[i]->GetComponent<engine::RectTransform>()->anchoredPosition = {
-                -140 + 140 * static_cast<float>(i), 0};
-        f.driver.Step();
     }
-    void ClickTile(size_t i) { f.Click(WindowFixture::Centre(window->itemSelectUIs[i]->gameObject())); }
+    // A click where the tile is now (the row lays its tiles out each frame).
+    void ClickTile(size_t i) {
+        f.driver.Step();
+        f.Click(WindowFixture::Centre(window->itemSelectUIs[i]->gameObject()));
+    }
     std::string Text(const char* path) const {
         return f.Find(std::string("Canvas/Window/Panel/Info/") + path)->GetComponent<engine::Text>()->text();
     }

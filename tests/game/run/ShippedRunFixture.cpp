@@ -39,9 +39,6 @@ void ShippedRunFixture::Launch() {
     world->LoadSceneNow("Boot");
     world->FindObjectOfType<game::BootRunStart>()->newRunCampaign.Set(
         content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
-    engine::GameObject* windows = world->CreateObject("TestWindows");
-    shopWindow = windows->AddComponent<RecordingShopWindow>();
-    world->DontDestroyOnLoad(windows);
     driver->Step();  // the boot scene starts and asks for the level scene
     driver->Step();  // the level scene loads and its run starts
 }
@@ -53,6 +50,10 @@ void ShippedRunFixture::Quit() {
     driver.reset();
     present.reset();
     world.reset();
+}
+
+game::ShopUIController& ShippedRunFixture::ShopWindow() const {
+    return *world->FindObjectOfType<game::ShopUIController>(true);
 }
 
 game::TresureRoomUIController& ShippedRunFixture::TreasureWindow() const {

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/present/Presentation.h"
 #include "game/board/MainGameLevelMapController.h"
+#include "game/presentation/shop/ShopUIController.h"
 #include "game/presentation/shop/TresureRoomUIController.h"
 #include "game/run/GameProgressionController.h"
 #include "tests/game/run/RoomsFixture.h"
@@ -48,7 +49,12 @@ public:
     game::GameProgressionController& Progression() const {
         return *game::GameProgressionController::Instance;
     }
-    RecordingShopWindow& ShopWindow() const { return *shopWindow; }
+    game::ShopUIController& ShopWindow() const;
+    bool ShopOpen() const { return ShopWindow().gameObject().activeSelf(); }
+    // What the shop offers this visit (its window shows each).
+    const std::vector<game::ShopPriceData>& ShopOffers() const {
+        return Progression().ShopRoomController->items;
+    }
     game::TresureRoomUIController& TreasureWindow() const;
     bool TreasureOpen() const { return TreasureWindow().gameObject().activeSelf(); }
     std::vector<game::Item*> TreasureOffers() const;
@@ -61,7 +67,6 @@ public:
     std::unique_ptr<engine::HeadlessPresentation> present;
     std::unique_ptr<engine::HeadlessDriver> driver;
     std::shared_ptr<engine::ManualClock> clock;
-    RecordingShopWindow* shopWindow = nullptr;
 
 private:
     std::optional<engine::Vec2Int> Diggable(bool secret) const;

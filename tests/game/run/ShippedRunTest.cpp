@@ -47,7 +47,7 @@ protected:
                 return game::LevelMapText(*Hub().LevelMap);
             case 1: {
                 std::string text;
-                for (const auto& offer : ShopWindow().shown)
+                for (const auto& offer : ShopOffers())
                     text +=
                         offer.item->Name + ":" + std::to_string(offer.price) + (offer.isSale ? "s " : " ");
                 return text;
@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(FinishTransition());  // a level is drawn, the shop or treasure room open
         const int step = Progression().actionCount - 1;
         if (step == 1)
-            ShopWindow().SkipRequested.Invoke();
+            ShopWindow().RequestSkip();
         else if (step == 2)
             TakeTreasure(0);
         else
@@ -82,14 +82,15 @@ TEST_F(ShippedRunTest, ARunThroughALevelAShopATreasureRoomAndALevelIsWon) {
     const int secretRooms = static_cast<int>(Hub().GameRoomCounter->roomCounters.size());
     WinLevel();
 
-    ASSERT_TRUE(RunUntil([&] { return ShopWindow().open; }));
-    ASSERT_EQ(ShopWindow().shown.size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return ShopOpen(); }));
+    ASSERT_EQ(ShopOffers().size(), 3u);
+    EXPECT_EQ(ShopWindow().itemSelectUIs.size(), 3u);
     game::ShopRoomController& shop = *Progression().ShopRoomController;
     game::PlayerGoldController& gold = *game::Player::instance->goldController;
     gold.AddGold(40);
-    game::Item* bought = ShopWindow().shown[0].item;
+    game::Item* bought = ShopOffers()[0].item;
     EXPECT_TRUE(shop.Request_Buy(bought));
-    ShopWindow().SkipRequested.Invoke();
+    ShopWindow().RequestSkip();
     EXPECT_EQ(shop.shopIndexCount, 1);
 
     ASSERT_TRUE(RunUntil([&] { return TreasureOpen(); }));
