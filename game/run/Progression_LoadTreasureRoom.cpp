@@ -2,29 +2,20 @@
 #include "game/run/Progression_LoadTreasureRoom.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/foundation/MainLocalizationController.h"
 #include "game/run/GameProgressionController.h"
 #include "game/run/OneTimeListener.h"
 #include "game/run/TreasureRoomController.h"
 
 namespace game {
 
-void Progression_LoadTreasureRoom::DoAction(GameProgressionController& progression,
-                                            MainGameLevelMapController*) {
-    controller = &progression;
-    AddOneTimeListener(progression.transitionFadeInEnd, progression, [](GameProgressionController& p) {
-        TreasureRoomController* treasure = p.TreasureRoomController.Get();
-        if (!treasure) return;
-        AddOneTimeListener(treasure->ItemSelected, p, [&p, treasure] {
-            treasure->CloseWindow();
-            p.LoadNextStep();
-        });
-        treasure->CreateWindow();
+void Progression_LoadTreasureRoom::OpenRoom(GameProgressionController& progression) {
+    TreasureRoomController* treasure = progression.TreasureRoomController.Get();
+    if (!treasure) return;
+    AddOneTimeListener(treasure->ItemSelected, progression, [&progression, treasure] {
+        treasure->CloseWindow();
+        progression.LoadNextStep();
     });
-}
-
-std::string Progression_LoadTreasureRoom::GetTransitionName(GameProgressionController&) {
-    return MainLocalizationController::GetString(kTextKey);
+    treasure->CreateWindow();
 }
 
 ENGINE_ASSET(Progression_LoadTreasureRoom);

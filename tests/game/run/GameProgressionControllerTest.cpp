@@ -101,7 +101,7 @@ TEST_F(ProgressionTest, TheRunPlaysACopyOfItsCampaign) {
     EXPECT_EQ(p.Campaign()->levels[1].level.Get(), nullptr);
 }
 
-TEST_F(ProgressionTest, AContinuedRunRunsTheSavedStepAgainWithBothStreams) {
+TEST_F(ProgressionTest, AContinuedRunRunsTheSavedStepAgainWithItsPoolsAndBothStreams) {
     Play();
     FinishTransition();
     Progression().LoadNextStep();  // step 1, no transition: no save
@@ -111,6 +111,7 @@ TEST_F(ProgressionTest, AContinuedRunRunsTheSavedStepAgainWithBothStreams) {
     Progression().LoadNextStep();  // step 2: saved with actionCount 2
     ASSERT_EQ(SavedPart()->actionCount, 2);
     EXPECT_EQ(SavedPart()->curentCampaign, "Test_C");
+    EXPECT_EQ(SavedPart()->itemNames, (std::vector<std::string>{"A", "B"})) << "a fresh run's default pools";
     game::GameRandom::SetState(game::GameRandom::RandomType::levelGen, engine::Random(9).GetState());
 
     Continue();
@@ -120,6 +121,8 @@ TEST_F(ProgressionTest, AContinuedRunRunsTheSavedStepAgainWithBothStreams) {
     EXPECT_EQ(RunSave().GetSaveData().LevelGenSeed, levelGen)
         << "saved again as the step's transition started";
     EXPECT_EQ(game::GameRandom::FindStateOrCreate(game::GameRandom::RandomType::itemPooling), items);
+    EXPECT_EQ(SavedPart()->itemNames, (std::vector<std::string>{"A"}))
+        << "B, unknown to the catalogue, was dropped";
     EXPECT_FALSE(RunSave().GetSaveData().isGameJustLoaded) << "the transition's save clears it";
     FinishTransition();
     EXPECT_FALSE(RunSave().GetSaveData().isGameJustLoaded);

@@ -7,7 +7,9 @@
 
 #include "engine/core/Random.h"
 #include "game/foundation/GameRandom.h"
+#include "game/run/GameProgressionController.h"
 #include "game/run/ItemHolder_SO.h"
+#include "game/run/PresentItem_SaveLoad.h"
 #include "tests/game/run/RoomsFixture.h"
 
 namespace run_tests {
@@ -110,6 +112,28 @@ TEST_F(ItemPoolsTest, FillsEmptyOnlyTheListFilledPoolsAndAnEmptyListFillsTheDefa
 
     shopPool->AddItem(PoolItem("C", R"(["shop"])"));
     EXPECT_EQ(pools->GetAllPoolItemNames(), (std::vector<std::string>{"A", "B", "C", "Kept"}));
+}
+
+TEST_F(ItemPoolsTest, APresentGivesPassiveTreasureItemsOnceAndLeavesThePools) {
+    treasurePool->AddItem(PoolItem("Active", R"(["trasure"])"));
+    for (const char* name : {"Charm1", "Charm2"})
+        treasurePool->AddItem(
+            content.AddTemplate(std::string("pool/") + name,
+                                std::string(R"({"name": "x", "components": [{"type": "Item", "Name": ")") +
+                                    name + R"(", "pools": ["trasure"]}]})"));
+    engine::GameObject* progression = world->CreateObject("Run");
+    auto* run = progression->AddComponent<game::GameProgressionController>();
+    run->ItemPoolController = pools;
+    auto* present = world->CreateObject("Present")->AddComponent<game::PresentItem_SaveLoad>();
+    present->GetSaveData().hasPresent = true;
+    present->GetSaveData().itemsCount = 5;
+    present->AddRandomItem();
+    EXPECT_EQ(Names(*treasurePool), (std::vector<std::string>{"Active"})) << "both passive items given";
+    EXPECT_EQ(items->passiveItems.size(), 2u);
+    EXPECT_FALSE(present->GetSaveData().hasPresent);
+    EXPECT_EQ(present->GetSaveData().itemsCount, 0);
+    present->AddRandomItem();  // no present any more
+    EXPECT_EQ(items->passiveItems.size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A small level scene for the progression's tests: the progression with a campaign of recording steps and the
 // plain run's challenge set-up, the transition screen on a HUD canvas (fast fades), the transition's input,
-// the help popup with an English table, the run's statistics, and the autosave over a profile store on disk
+// the help popup with an English table, the item pools (filled with A and B; the catalogue knows only A), the
+// run's statistics, and the autosave over a profile store on disk
 // (FoundationWorld), so a run can be saved, the game quit and the run continued.
 #pragma once
 
@@ -50,6 +51,8 @@ inline const char* kProgressionAssets = R"([
   {"type": "CompainLevelsData_SO", "id": "test/Campaign", "CampaignName": "Test_C", "helpData": "test/Help", "levels": [
       {"levelAction": "test/Enter", "level": "test/Level1"}, {"levelAction": "test/Quiet"},
       {"levelAction": "test/Enter", "level": "test/Level2"}]},
+  {"type": "ItemHolder_SO", "id": "test/Defaults", "items": ["test/A", "test/B"]},
+  {"type": "ItemHolder_SO", "id": "test/Catalogue", "items": ["test/A"]},
   {"type": "ChallengeRunController", "id": "test/Registry"},
   {"type": "SetUpChallenge_Action", "id": "test/SetUp", "ChallengeRunController": "test/Registry"},
   {"type": "RoomType", "id": "test/Secret", "typeId": 12, "typeName": "Secret", "isSecretRoom": true},
@@ -85,8 +88,11 @@ inline const char* kProgressionLevel = R"({"objects": [
   {"name": "Statistics", "components": [{"type": "StatisticsController", "ChallengeRunController": "test/Registry",
       "secretRooms": ["test/Secret", "test/Red"]}]},
   {"name": "Progression", "components": [{"type": "GameProgressionController", "compainData": "test/Campaign",
-      "victoryAction": "test/Victory", "TransitionScreenInput": "HUD/TransitionInput",
-      "ChallengeRunController": "test/Registry", "essentialActions": ["test/SetUp"]}]}
+      "victoryAction": "test/Victory", "TransitionScreenInput": "HUD/TransitionInput", "all_items": "test/Catalogue",
+      "ChallengeRunController": "test/Registry", "essentialActions": ["test/SetUp"]}],
+   "children": [{"name": "Pools", "components": [{"type": "ItemPoolController", "itemPools": ["Progression/Pools/Treasure"],
+       "breakfastPool": "Progression/Pools/Treasure", "default_items": "test/Defaults"}],
+     "children": [{"name": "Treasure", "components": [{"type": "ItemPool", "removeItemOnGet": true}]}]}]}
 ]})";
 
 class ProgressionFixture {
@@ -95,6 +101,10 @@ public:
         : game({{"assets/test.json", kProgressionAssets},
                 {"templates/test/Room.json", kStripRoom},
                 {"templates/test/Boss.json", kStripRoom},
+                {"templates/test/A.json",
+                 R"({"name": "A", "components": [{"type": "Item", "Name": "A", "pools": ["trasure"]}]})"},
+                {"templates/test/B.json",
+                 R"({"name": "B", "components": [{"type": "Item", "Name": "B", "pools": ["trasure"]}]})"},
                 {"lang/English.json", R"({"localizationText": [{"id": "help_Help_0", "text": "Dig!"}]})"}}) {
         game.Scene("Boot", kProfile);
         game.Scene("Level", kProgressionLevel);

@@ -177,6 +177,9 @@ TEST_F(ShippedRunTest, AContinuedRunRunsTheSavedStepAgainAsTheUninterruptedRunDi
         game::GameLevelSaveLoadController::GameSaveEvent.Remove(probe);
         EXPECT_TRUE(sawFirstSave);
         EXPECT_TRUE(Progression().IsContinuedRun());
+        std::vector<std::string> collected;  // the statistics hear the restored items
+        for (const auto& item : Statistics().ItemsCollected) collected.push_back(item.Name);
+        EXPECT_EQ(collected, held);
         ASSERT_EQ(Progression().actionCount, quitAt + 1);
         ASSERT_TRUE(FinishTransition());
         EXPECT_EQ(StepContent(), uninterrupted[static_cast<size_t>(quitAt)]);
