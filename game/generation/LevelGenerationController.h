@@ -46,6 +46,7 @@ public:
 
     // What generation reads from the rest of the game; null: the plain defaults. Not owned.
     void SetContext(const GenerationContext* context) { context_ = context; }
+    const GenerationContext* Context() const { return context_; }
 
 private:
     const GenerationContext* context_ = nullptr;
