@@ -137,8 +137,10 @@ void MainGameLevelMapController::SetUpLevel(std::shared_ptr<game::LevelMap> leve
     if (cam && grid) {
         const Vec2Int size = GameMapSizeController ? GameMapSizeController->curentMapSize
                                                    : Vec2Int{LevelMap->LevelX, LevelMap->LevelY};
-        engine::Vec3 centre = grid->GetCellCenter({size.x / 2, size.y / 2});
-        centre.z -= 10;
+        // The middle of the board: on an odd size the centre of its middle cell; on an even size the
+        // corner between the middle cells, so that the board is never shown half a cell off centre.
+        engine::Vec3 centre = (grid->CellToWorld({0, 0}) + grid->CellToWorld(size)) * 0.5f;
+        centre.z = grid->GetCellCenter({size.x / 2, size.y / 2}).z - 10;
         cam->transform().SetPosition(centre);
     }
 }

@@ -1,6 +1,8 @@
 // The row of secret-room counters.
 #include "game/presentation/UnlockedRoomsCounterUIController.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -18,7 +20,22 @@ namespace game {
 void UnlockedRoomsCounterUIController::Read(engine::FieldReader& r) {
     r.Required("counterPrefab", counterPrefab);
     r.Field("spacing", spacing);
+    r.Field("rowSpacing", rowSpacing);
+    r.Field("area", area);
+    r.Field("maxRows", maxRows);
     r.Field("roomTipsConteroller", roomTipsConteroller);
+}
+
+CounterRows FitCounterRows(int count, engine::Vec2 step, engine::Vec2 area, int maxRows) {
+    if (count <= 0 || area.x <= 0 || area.y <= 0 || step.x <= 0 || step.y <= 0) return {count, 1};
+    CounterRows best{count, 0};
+    for (int rows = 1; rows <= std::max(1, maxRows); ++rows) {
+        const int perRow = (count + rows - 1) / rows;
+        const float scale = std::min({1.0f, area.x / (perRow * step.x), area.y / (rows * step.y)});
+        if (scale > best.scale) best = {perRow, scale};
+        if (perRow == 1) break;
+    }
+    return best;
 }
 
 void UnlockedRoomsCounterUIController::Start() {
@@ -52,12 +69,19 @@ void UnlockedRoomsCounterUIController::SetUp() {
     DeleteAll();
     if (main) counter = main->GameRoomCounter;
     if (!counter || !counterPrefab) return;
+    const CounterRows layout = FitCounterRows(static_cast<int>(counter->roomCounters.size()),
+                                              {spacing.x, rowSpacing}, area, maxRows);
+    transform().localScale = {layout.scale, layout.scale, 1};
     for (const auto& model : counter->roomCounters) {
         auto* element = world().Instantiate<RoomCounterUIElement>(*counterPrefab, &gameObject());
         if (!element) continue;
-        if (auto* rect = element->GetComponent<engine::RectTransform>())
-            rect->anchoredPosition =
-                rect->anchoredPosition + spacing * static_cast<float>(roomCounterUIs.size());
+        if (auto* rect = element->GetComponent<engine::RectTransform>()) {
+            const int index = static_cast<int>(roomCounterUIs.size());
+            const int column = layout.perRow > 0 ? index % layout.perRow : index;
+            const int row = layout.perRow > 0 ? index / layout.perRow : 0;
+            rect->anchoredPosition = rect->anchoredPosition + spacing * static_cast<float>(column) +
+                                     engine::Vec2{0, -rowSpacing * static_cast<float>(row)};
+        }
         const bool special = roomTipsConteroller && roomTipsConteroller->IsSpecial(model->type);
         element->SetUp(*model, special, isHiddenMode);
         element->secretRoomTip =

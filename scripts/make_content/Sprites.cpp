@@ -281,7 +281,7 @@ Canvas Button(Rgba face) {
 
 Canvas Panel() {
     Canvas c(64, 64);
-    c.FillRect(1, 1, 62, 62, {24, 22, 30, 230});
+    c.FillRect(1, 1, 62, 62, {24, 22, 30, 255});
     c.Frame(0, 0, 64, 64, {120, 110, 100, 255});
     c.Frame(2, 2, 60, 60, {60, 56, 64, 255});
     return c;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputBackend.h"
+#include "game/board/GameMapSizeController.h"
 #include "game/board/GameSelectTileController.h"
 #include "game/generation/LevelGenerationController.h"
 #include "game/run/GameVictoryController.h"
@@ -62,6 +63,10 @@ TEST(MainGameLevelMapControllerTest, SetUpUncoversTheLevelAndResetsCursorAndCame
     EXPECT_EQ(events.order.size(), 1u);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Trying to unlock WRONG room"));
     EXPECT_EQ(f.counter->GetRoomCounter(&f.kindB)->unlockedCount, 1);
+    // A board of even size is centred on its middle, the corner between its middle cells.
+    f.hub->GameMapSizeController->curentMapSize = {4, 2};
+    f.hub->SetUpLevel(f.Map({"sO.a", "...."}), false);
+    EXPECT_EQ(f.hub->cam->transform().position(), (engine::Vec3{2, 1, -10}));
 }
 
 TEST(MainGameLevelMapControllerTest, ActionsGoToThePlayerAtTheCursorCell) {

@@ -134,6 +134,46 @@ TEST_F(Counters, TheRowFollowsTheLevelsCounters) {
     EXPECT_EQ(row->roomCounterUIs.size(), 3u);
 }
 
+TEST(CounterRows, ManyKindsGoInMoreRowsAndSmallerSoThatTheyFitTheirRoom) {
+    struct Case {
+        int count;
+        engine::Vec2 area;
+        int perRow;
+        float scale;
+    };
+    // Elements 84 apart along a row and 38 between rows, in a room of 348 x 46 (four fit a row).
+    for (const Case& c : std::vector<Case>{{3, {348, 46}, 3, 1},
+                                           {4, {348, 46}, 4, 1},
+                                           {5, {348, 46}, 5, 348 / (5 * 84.0f)},  // one smaller row
+                                           {8, {348, 46}, 4, 46 / 76.0f},         // two rows beat one
+                                           {13, {348, 46}, 7, 348 / (7 * 84.0f)},
+                                           {13, {0, 0}, 13, 1},  // no room given: one row, full size
+                                           {0, {348, 46}, 0, 1}}) {
+        const game::CounterRows rows = game::FitCounterRows(c.count, {84, 38}, c.area, 2);
+        EXPECT_EQ(rows.perRow, c.perRow) << c.count << " counters";
+        EXPECT_NEAR(rows.scale, c.scale, 1e-5) << c.count << " counters";
+    }
+}
+
+TEST_F(Counters, CountersThatDoNotFitOneRowWrapAndShrinkInsideTheirRoom) {
+    engine::Rect room{};
+    for (const auto& e : row->roomCounterUIs) room = e->GetComponent<engine::RectTransform>()->ScreenRect();
+    const float fullHeight = room.height;
+    row->area = {150, 80};  // two of the three fixture counters fit a row of 72-unit steps
+    row->rowSpacing = 44;
+    f->hub->SetUpLevel(f->hub->LevelMap, true);
+    f->Step();
+    ASSERT_EQ(row->roomCounterUIs.size(), 3u);
+    auto screen = [&](int i) {
+        return row->roomCounterUIs[static_cast<size_t>(i)]->GetComponent<engine::RectTransform>()->ScreenRect();
+    };
+    EXPECT_FLOAT_EQ(screen(0).y, screen(1).y) << "the first two share a row";
+    EXPECT_LT(screen(0).x, screen(1).x);
+    EXPECT_FLOAT_EQ(screen(2).x, screen(0).x) << "the third starts the next row";
+    EXPECT_NE(screen(2).y, screen(0).y);
+    EXPECT_LT(screen(0).height, fullHeight) << "two rows of 44 in 80 units: smaller";
+}
+
 TEST_F(Counters, HoveringOrTappingACounterShowsItsKindsDescriptionWhichOpensTheBook) {
     EXPECT_FALSE(RoomHelp().activeSelf());
     f->present->scripted->MouseMove(ScreenOfCounter(1));
