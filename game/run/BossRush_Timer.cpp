@@ -1,6 +1,7 @@
 // The countdown timer: set-up, counting, the heart it costs, and its text.
 #include "game/run/BossRush_Timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -90,7 +91,8 @@ void BossRush_Timer::UpdateText() {
     float shown = curentTime;
     engine::Color color = NormalColor;
     if (isDecending) {
-        shown = targetTime - curentTime;
+        // The last frame's step can overshoot the limit: time left reads 0, never a negative time.
+        shown = std::max(0.0f, targetTime - curentTime);
         if (shown >= targetTime * goldenPersentage)
             color = GoldenColor;
         else if (shown < DangerValue)

@@ -64,6 +64,7 @@ TEST_F(TimerTest, ACountdownTurnsFromGoldenToNormalToDangerAndCostsAHeartAtZero)
     EXPECT_EQ(Hearts(), "re");
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(timer->isWorking);
+    EXPECT_EQ(Text()->text(), "0") << "the time left never reads below zero";
     StepSeconds(5);
     EXPECT_EQ(Hearts(), "re") << "the time is up once";
 }
