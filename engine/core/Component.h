@@ -41,6 +41,12 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+    // Fills an unset reference with the first T on this object or below it, inactive ones included
+    // (references the designer may leave empty for the component to find).
+    template <class T>
+    void FillFromChildren(Ref<T>& ref) const {
+        if (!ref) ref = GetComponentInChildren<T>(true);
+    }
 
     // Starts a routine owned by this component; refused (with an error) when the component is not active.
     RoutineHandle StartCoroutine(Routine routine);

@@ -41,25 +41,18 @@ void MainGameLevelMapController::Read(engine::FieldReader& r) {
     r.Field("victoryText", victoryText);
 }
 
-namespace {
-template <class T>
-void FindIfEmpty(engine::Ref<T>& ref, const engine::Component& owner) {
-    if (!ref) ref = owner.GetComponentInChildren<T>(true);
-}
-}  // namespace
-
 void MainGameLevelMapController::Awake() {
     isSetUpComplete = false;
     if (Instance && Instance != this) world().Destroy(Instance);
     Instance = this;
 
-    FindIfEmpty(LevelGenerationController, *this);
-    FindIfEmpty(GameMapRoomUnlockController, *this);
-    FindIfEmpty(GameRoomCounter, *this);
-    FindIfEmpty(GameLevelInputManager, *this);
-    FindIfEmpty(GameSelectTileController, *this);
-    FindIfEmpty(GameTilemapController, *this);
-    FindIfEmpty(GameMapSizeController, *this);
+    FillFromChildren(LevelGenerationController);
+    FillFromChildren(GameMapRoomUnlockController);
+    FillFromChildren(GameRoomCounter);
+    FillFromChildren(GameLevelInputManager);
+    FillFromChildren(GameSelectTileController);
+    FillFromChildren(GameTilemapController);
+    FillFromChildren(GameMapSizeController);
     if (!cam) cam = engine::Camera::Main(world());
 
     if (game::GameLevelInputManager* input = GameLevelInputManager.Get()) {

@@ -30,26 +30,19 @@ void GameUIController::Read(engine::FieldReader& r) {
     r.Field("TransferAnimDelay", TransferAnimDelay);
 }
 
-namespace {
-template <class T>
-void FindIfEmpty(engine::Ref<T>& ref, const engine::Component& root) {
-    if (!ref) ref = root.GetComponentInChildren<T>(true);
-}
-}  // namespace
-
 void GameUIController::Awake() {
     if (Instance && Instance != this) world().Destroy(Instance);
     Instance = this;
     list.clear();
     delayList.clear();
     if (!Camera) Camera = engine::Camera::Main(world());
-    FindIfEmpty(playerHpUIController, *this);
-    FindIfEmpty(playerActiveItemsUIController, *this);
-    FindIfEmpty(unlockedRoomsCounterUIController, *this);
-    FindIfEmpty(playerGoldUIController, *this);
-    FindIfEmpty(ComboCounterUI, *this);
-    FindIfEmpty(PlayerPassiveItemsUIController, *this);
-    FindIfEmpty(PlayerTrinketUI, *this);
+    FillFromChildren(playerHpUIController);
+    FillFromChildren(playerActiveItemsUIController);
+    FillFromChildren(unlockedRoomsCounterUIController);
+    FillFromChildren(playerGoldUIController);
+    FillFromChildren(ComboCounterUI);
+    FillFromChildren(PlayerPassiveItemsUIController);
+    FillFromChildren(PlayerTrinketUI);
 }
 
 void GameUIController::OnDestroy() {

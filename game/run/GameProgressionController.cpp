@@ -43,18 +43,11 @@ void GameProgressionController::Read(engine::FieldReader& r) {
 
 // --- creation and start ---
 
-namespace {
-template <class T>
-void FindIfEmpty(engine::Ref<T>& ref, const engine::Component& owner) {
-    if (!ref) ref = owner.GetComponentInChildren<T>(true);
-}
-}  // namespace
-
 void GameProgressionController::Awake() {
     if (!Instance) Instance = this;
-    FindIfEmpty(ItemPoolController, *this);
-    FindIfEmpty(TreasureRoomController, *this);
-    FindIfEmpty(ShopRoomController, *this);
+    FillFromChildren(ItemPoolController);
+    FillFromChildren(TreasureRoomController);
+    FillFromChildren(ShopRoomController);
     TakeCampaign();
     LoadSavedPart();
     if (!isLoadSuccess) FillFreshPools();

@@ -14,13 +14,6 @@
 
 namespace game {
 
-namespace {
-template <class T>
-void FindIfEmpty(engine::Ref<T>& ref, const engine::Component& owner) {
-    if (!ref) ref = owner.GetComponentInChildren<T>(true);
-}
-}  // namespace
-
 void Player::Read(engine::FieldReader& r) {
     r.Field("playerHPController", playerHPController);
     r.Field("itemsController", itemsController);
@@ -32,11 +25,11 @@ void Player::Read(engine::FieldReader& r) {
 void Player::Awake() {
     if (instance && instance != this) world().Destroy(instance);
     instance = this;
-    FindIfEmpty(playerHPController, *this);
-    FindIfEmpty(itemsController, *this);
-    FindIfEmpty(goldController, *this);
-    FindIfEmpty(trinketController, *this);
-    FindIfEmpty(roomRewardController, *this);
+    FillFromChildren(playerHPController);
+    FillFromChildren(itemsController);
+    FillFromChildren(goldController);
+    FillFromChildren(trinketController);
+    FillFromChildren(roomRewardController);
 }
 
 void Player::Start() {
