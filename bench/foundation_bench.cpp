@@ -49,12 +49,19 @@ void BM_ProfileWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileWrite);
 
+// What start-up pays: opening the store reads and parses its file, then the profile is decoded.
 void BM_ProfileRead(benchmark::State& state) {
     engine::Log::SetEchoEnabled(false);
-    engine::PreferenceStore store(Folder());
-    BinarySerializator bs(&store);
-    bs.SaveFile("ProfileData", Profile());
-    for (auto _ : state) benchmark::DoNotOptimize(bs.Load("ProfileData"));
+    {
+        engine::PreferenceStore store(Folder());
+        if (!BinarySerializator(&store).SaveFile("ProfileData", Profile()))
+            state.SkipWithError("the profile could not be written");
+    }
+    for (auto _ : state) {
+        engine::PreferenceStore store(Folder());
+        BinarySerializator bs(&store);
+        benchmark::DoNotOptimize(bs.Load("ProfileData"));
+    }
     std::filesystem::remove_all(Folder());
 }
 BENCHMARK(BM_ProfileRead);
