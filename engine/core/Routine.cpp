@@ -135,10 +135,15 @@ void RoutineScheduler::Stop(RoutineTask& task) {
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
+    // Stopping purges finished tasks from tasks_; the purge waits until the walk is over so that no
+    // task slides into a visited index and is skipped.
+    ++depth_;
     for (size_t i = 0; i < tasks_.size(); ++i) {
         auto t = tasks_[i];
         if (t->owner == owner && !t->finished) Stop(*t);
     }
+    --depth_;
+    Purge();
 }
 
 void RoutineScheduler::Purge() {

@@ -127,6 +127,27 @@ TEST_F(RoutineTest, RoutinesStopWithTheirOwner) {
     EXPECT_EQ(world.routines().RunningCount(), 0u);
 }
 
+TEST_F(RoutineTest, EveryRoutineOfAnOwnerStopsTogether) {
+    const std::pair<const char*, std::function<void(Host&)>> ways[] = {
+        {"disable", [](Host& h) { h.SetEnabled(false); }},
+        {"deactivate", [](Host& h) { h.gameObject().SetActive(false); }},
+        {"stop all", [](Host& h) { h.StopAllCoroutines(); }},
+    };
+    for (const auto& [name, stop] : ways) {
+        SCOPED_TRACE(name);
+        host->SetEnabled(true);
+        host->gameObject().SetActive(true);
+        host->trace.clear();
+        std::vector<engine::RoutineHandle> handles;
+        for (int i = 0; i < 3; ++i) handles.push_back(host->StartCoroutine(host->Forever()));
+        driver.Step();
+        stop(*host);
+        for (auto& h : handles) EXPECT_FALSE(h.IsRunning());
+        EXPECT_EQ(Count("released"), 3);
+        EXPECT_EQ(world.routines().RunningCount(), 0u);
+    }
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveOwnerIsRefused) {
     host->gameObject().SetActive(false);
     engine::LogCapture log;
