@@ -133,13 +133,20 @@ void EventSystem::BeginFrame(World& world) {
         GameObject* hit = Hit(e.position);
         e.hit = hit;
         Hover(p, hit, e);
-        const int button = input_->mouseAsTouch ? 1 : 0;  // the right button still clicks
-        for (int b = button; b < 3; ++b) {
-            e.button = b;
-            if (input_->GetMouseButtonDown(b) && !p.down) Press(p, hit, e);
-            if (p.down && p.dragged && e.delta != Vec2{})
-                Send<DragHandler>(p.dragged.Get(), [&](DragHandler& h) { h.OnDrag(e); });
-            if (input_->GetMouseButtonUp(b) && p.down) Release(p, hit, e);
+        // One button at a time holds the pointer down; a drag needs a press from an earlier frame.
+        if (p.down && p.dragged && e.delta != Vec2{}) {
+            e.button = p.button;
+            Send<DragHandler>(p.dragged.Get(), [&](DragHandler& h) { h.OnDrag(e); });
+        }
+        const int first = input_->mouseAsTouch ? 1 : 0;  // the right button still clicks
+        for (int b = first; b < 3 && !p.down; ++b)
+            if (input_->GetMouseButtonDown(b)) {
+                e.button = p.button = b;
+                Press(p, hit, e);
+            }
+        if (p.down && input_->GetMouseButtonUp(p.button)) {
+            e.button = p.button;
+            Release(p, hit, e);
         }
     }
 

@@ -47,6 +47,7 @@ private:
         Ref<GameObject> pressed;               // the down/click handler's object of the press
         Ref<GameObject> dragged;
         Vec2 pressPosition, last;
+        int button = 0;  // the mouse button that holds the pointer down
         bool down = false;
         bool seen = false;
     };

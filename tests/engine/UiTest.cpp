@@ -31,6 +31,14 @@ public:
 };
 ENGINE_COMPONENT(PointerProbe);
 
+// Counts the drags an object hears.
+class DragProbe : public engine::Component, public engine::DragHandler {
+public:
+    int drags = 0;
+    void OnDrag(const engine::PointerEventData&) override { ++drags; }
+};
+ENGINE_COMPONENT(DragProbe);
+
 // On a 540 x 960 screen at the reference resolution: Back covers (100..300, 100..300), Front (200..400,
 // 200..400).
 const char* kScene = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -146,6 +154,44 @@ TEST_F(UiTest, PointerOverUiTestAgreesWithWhatTheWidgetsCover) {
         EXPECT_EQ(f.present->events->RaycastAll(*f.world, point).empty(), !over);
         f.present->scripted->TouchUp(5, point);
         f.Step();
+    }
+}
+
+TEST_F(UiTest, AMouseDragSendsOneDragPerMovedFrameUntilItsButtonIsReleased) {
+    struct Case {
+        bool mouseAsTouch;
+        int button, other;
+    };
+    const Case cases[] = {{false, 0, 1}, {false, 1, 2}, {false, 2, 0}, {true, 1, 2}};
+    auto* probe = f.Find("Canvas/Back")->AddComponent<DragProbe>();
+    auto& in = *f.present->scripted;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "button " << c.button << (c.mouseAsTouch ? " as touch" : ""));
+        f.present->input->mouseAsTouch = c.mouseAsTouch;
+        probe->drags = 0;
+        in.MouseMove({500, 50});
+        f.Step();
+        in.MouseMove({150, 150});  // moved onto the widget and pressed in one frame: no drag yet
+        in.MouseDown({150, 150}, c.button);
+        f.Step();
+        EXPECT_EQ(probe->drags, 0);
+        in.MouseMove({160, 150});
+        f.Step();
+        EXPECT_EQ(probe->drags, 1);
+        f.Step();  // held still
+        EXPECT_EQ(probe->drags, 1);
+        in.MouseMove({170, 150});  // another button's click does not end the drag
+        in.MouseDown({170, 150}, c.other);
+        in.MouseUp({170, 150}, c.other);
+        f.Step();
+        EXPECT_EQ(probe->drags, 2);
+        in.MouseMove({180, 150});
+        in.MouseUp({180, 150}, c.button);
+        f.Step();
+        EXPECT_EQ(probe->drags, 3);
+        in.MouseMove({190, 150});
+        f.Step();
+        EXPECT_EQ(probe->drags, 3);
     }
 }
 
