@@ -7,9 +7,10 @@
 //       r.Field("renderer", renderer);      // Ref<T>: an object path in the same scene or template
 //   }
 //
-// Supported values: bool, integers, floats, strings, enums (numbers, or names given by EnumNames<E>),
-// vectors and arrays, Vec2/Vec3/Vec2Int ([x, y(, z)]), Color ("#rrggbb", "#rrggbbaa" or [r, g, b(, a)]),
-// AssetRef<T>, Ref<T>, TemplateRef, and any struct with a Read(FieldReader&) member (a nested object).
+// Supported values: bool, integers, floats, strings, enums (names given by EnumNames<E>, or numbers: only
+// those of named values when the enum has names), vectors and arrays, Vec2/Vec3/Vec2Int ([x, y(, z)]),
+// Color ("#rrggbb", "#rrggbbaa" or [r, g, b(, a)]), AssetRef<T>, Ref<T>, TemplateRef, and any struct with a
+// Read(FieldReader&) member (a nested object).
 // Every problem names the file, the asset and the field; keys nobody read are reported as unknown.
 #pragma once
 
@@ -159,7 +160,19 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
         else wrong("a boolean");
     } else if constexpr (std::is_enum_v<T>) {
         if (j.is_number_integer()) {
-            out = static_cast<T>(j.get<long long>());
+            const long long n = j.get<long long>();
+            if constexpr (NamedEnum<T>) {
+                // Only the numbers of named values: others would index tables past their end.
+                for (auto& [name, v] : EnumNames<T>::values) {
+                    if (static_cast<long long>(v) == n) {
+                        out = v;
+                        return;
+                    }
+                }
+                ctx.Problem(path, "unknown value " + std::to_string(n));
+            } else {
+                out = static_cast<T>(n);
+            }
         } else if (j.is_string()) {
             if constexpr (NamedEnum<T>) {
                 const auto name = j.get<std::string>();

@@ -54,7 +54,7 @@ TEST_F(ContentTest, AssetsResolveReferencesWhateverTheFileOrder) {
     Project();
     folder.Write("assets/a.json", R"({"type": "TestDish", "id": "a", "size": 1, "next": "z",
                                       "flavour": "spicy", "tint": "#ff000080", "cells": [[0, 0], [1, -1]]})");
-    folder.Write("assets/sub/z.json", R"([{"type": "TestDish", "id": "z", "size": 2, "next": "a"},
+    folder.Write("assets/sub/z.json", R"([{"type": "TestDish", "id": "z", "size": 2, "next": "a", "flavour": 1},
                                           {"type": "TestDish", "id": "y", "size": 3,
                                            "next": {"type": "TestDish", "size": 4}}])");
     engine::Content content(folder.path());
@@ -65,6 +65,7 @@ TEST_F(ContentTest, AssetsResolveReferencesWhateverTheFileOrder) {
     EXPECT_EQ(a->next.Get(), z);
     EXPECT_EQ(z->next.Get(), a);
     EXPECT_EQ(a->flavour, Flavour::spicy);
+    EXPECT_EQ(z->flavour, Flavour::spicy);  // by number
     EXPECT_FLOAT_EQ(a->tint.a, 128.0f / 255.0f);
     EXPECT_EQ(a->cells, (std::vector<engine::Vec2Int>{{0, 0}, {1, -1}}));
     EXPECT_EQ(content.assets().Get<TestDish>("y")->next->size, 4);  // inline asset
@@ -132,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "assets/bad.json",
                               R"({"type": "TestDish", "id": "b", "size": 1, "flavour": "sour"})",
                               {"b", "flavour", "sour"}},
+                      BadCase{"enumNumberOutOfRange",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 1, "flavour": 500})",
+                              {"assets/bad.json", "b", "flavour", "500"}},
                       BadCase{"validation",
                               "assets/bad.json",
                               R"({"type": "TestDish", "id": "b", "size": -1})",
