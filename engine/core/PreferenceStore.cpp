@@ -27,45 +27,48 @@ fs::path PreferenceStore::DefaultFolder() {
     return fs::current_path() / "undergrid-data";
 }
 
-void PreferenceStore::LoadFromDisk() {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    auto text = ReadFileText(path_);
-    bool ok = false;
-    if (text) {
-        try {
-            auto j = nlohmann::json::parse(*text);
-            if (j.is_object()) {
-                ok = true;
-                for (auto it = j.begin(); it != j.end(); ++it) {
-                    if (!it.value().is_string()) {
-                        ok = false;
-                        break;
-                    }
-                    values_[it.key()] = it.value().get<std::string>();
-                }
-            }
-        } catch (const nlohmann::json::exception&) {
-            ok = false;
+namespace {
+// Reads a store file of string values into `values`; false when it cannot be read or holds anything else.
+bool ReadValues(const fs::path& path, std::map<std::string, std::string>& values) {
+    auto text = ReadFileText(path);
+    if (!text) return false;
+    try {
+        auto j = nlohmann::json::parse(*text);
+        if (!j.is_object()) return false;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (!it.value().is_string()) return false;
+            values[it.key()] = it.value().get<std::string>();
         }
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
     }
-    if (ok) return;
-    values_.clear();
-    // Keep the unreadable file for a person to look at; the next save starts a fresh one.
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    fs::path aside = path_;
-    aside += ".unreadable-" + std::to_string(stamp);
-    fs::rename(path_, aside, ec);
-    if (ec) {
+}
+}  // namespace
+
+void PreferenceStore::LoadFromDisk() {
+    for (;;) {
+        std::error_code ec;
+        if (!fs::exists(path_, ec)) return;
+        if (ReadValues(path_, values_)) return;
+        values_.clear();
+        // Keep the unreadable file for a person to look at; the next save starts a fresh one.
+        const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+        fs::path aside = path_;
+        aside += ".unreadable-" + std::to_string(stamp);
+        fs::rename(path_, aside, ec);
+        if (!ec) {
+            movedAside_ = aside;
+            Log::Error("Preference store " + path_.string() + " cannot be read; it was moved to " + aside.string());
+            return;
+        }
         Log::Error("Preference store " + path_.string() + " cannot be read and cannot be moved aside: " + ec.message());
-        // Never overwrite it: later saves go to a new file beside it.
+        // Never overwrite it: saves go to a new file beside it, which an earlier run in the same state may
+        // have written already; that one is read in its place (and kept aside in turn when unreadable).
         path_ += ".new";
-        return;
     }
-    movedAside_ = aside;
-    Log::Error("Preference store " + path_.string() + " cannot be read; it was moved to " + aside.string());
 }
 
 std::optional<std::string> PreferenceStore::GetString(const std::string& key) const {

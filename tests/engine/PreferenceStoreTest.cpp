@@ -56,4 +56,30 @@ TEST(PreferenceStoreTest, AnUnreadableFileIsMovedAsideAndReportedNeverOverwritte
               "{ this is not json");
 }
 
+TEST(PreferenceStoreTest, AnUnreadableFileThatCannotBeMovedAsideKeepsLaterValuesInTheFileBesideIt) {
+    testing_support::TempFolder folder;
+    // So long a name that the name it would be moved aside to is longer than a file name may be.
+    const std::string name = std::string(235, 'p') + ".json";
+    folder.Write(name, "{ this is not json");
+    engine::LogCapture log;
+    {
+        engine::PreferenceStore store(folder.path(), name);
+        EXPECT_FALSE(store.movedAside().has_value());
+        EXPECT_EQ(store.filePath().filename().string(), name + ".new");
+        EXPECT_FALSE(store.HasKey("k"));
+        store.SetString("k", "first");
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        engine::PreferenceStore store(folder.path(), name);  // the next launch goes on from the new file
+        EXPECT_EQ(store.GetString("k"), std::optional<std::string>("first"));
+        store.SetString("j", "second");
+        ASSERT_TRUE(store.Save());
+    }
+    engine::PreferenceStore store(folder.path(), name);
+    EXPECT_EQ(store.GetString("k"), std::optional<std::string>("first"));
+    EXPECT_EQ(store.GetString("j"), std::optional<std::string>("second"));
+    EXPECT_EQ(folder.Read(name), "{ this is not json");
+}
+
 }  // namespace
