@@ -33,8 +33,14 @@ TEST(RandomTest, RangesAreBoundedAndEmptyRangesGiveTheirMinimum) {
     }
     EXPECT_EQ(r.Range(5, 5), 5);
     EXPECT_EQ(r.Range(5, 2), 5);
-    const int wide = r.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    (void)wide;
+    // The widest range: the top is left out, and the span of 2^32 - 1 does not overflow.
+    engine::Random w(12345);
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    for (int expected : {-1628816192, -1707039187, 2085409343}) {
+        const int v = w.Range(lo, hi);
+        EXPECT_LT(v, hi);
+        EXPECT_EQ(v, expected);
+    }
 }
 
 TEST(RandomTest, KnownSequenceIsTheSameOnEveryMachine) {
