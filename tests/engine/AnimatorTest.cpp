@@ -60,6 +60,7 @@ TEST_F(AnimatorTest, TriggersAndFlagsPlayTweensThatLeaveTheTransformAlone) {
     EXPECT_NEAR(Drawn().x, 160 - 16, 0.01f);  // settled
 
     animator->SetBool("IsSelected", true);
+    EXPECT_TRUE(animator->GetBool("IsSelected"));
     f.Step(4);  // half a cycle: at its largest
     EXPECT_NEAR(DrawnSize(), 32 * 1.25f, 0.1f);
     EXPECT_EQ(animator->transform().localScale, (engine::Vec3{1, 1, 1}));
@@ -68,7 +69,7 @@ TEST_F(AnimatorTest, TriggersAndFlagsPlayTweensThatLeaveTheTransformAlone) {
     animator->SetBool("IsSelected", false);
     f.Step();
     EXPECT_NEAR(DrawnSize(), 32, 0.01f);
-    EXPECT_TRUE(animator->GetBool("SkipAppear") == false);
+    EXPECT_FALSE(animator->GetBool("IsSelected"));
 
     animator->SetTrigger("MoveRight");
     f.Step(3);
