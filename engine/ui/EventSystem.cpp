@@ -46,11 +46,8 @@ GameObject* EventSystem::Hit(Vec2 p) const {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    if (!input_) return false;
-    if (pointerId < 0) return Hit(input_->mousePosition()) != nullptr;
-    for (const Touch& t : input_->touches())
-        if (t.fingerId == pointerId) return Hit(t.position) != nullptr;
-    return false;
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.over;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -119,18 +116,29 @@ void EventSystem::BeginFrame(World& world) {
     world_ = &world;
     Render(world);
     if (!input_) return;
+
+    // Every pointer's hit first: the events below and the rest of the frame's pointer-over answers use it.
     for (auto& [id, p] : pointers_) p.seen = false;
+    auto found = [&](int id, Vec2 position) -> Pointer& {
+        Pointer& p = pointers_[id];
+        p.seen = true;
+        p.hit = Hit(position);
+        p.over = p.hit.Get() != nullptr;
+        return p;
+    };
+    found(-1, input_->mousePosition());
+    for (const Touch& t : input_->touches()) found(t.fingerId, t.position);
+    std::erase_if(pointers_, [](const auto& kv) { return !kv.second.seen; });
 
     // The mouse: hover always; presses unless the left button is already a finger.
     {
         Pointer& p = pointers_[-1];
-        p.seen = true;
         PointerEventData e;
         e.pointerId = -1;
         e.position = input_->mousePosition();
         e.delta = e.position - p.last;
         p.last = e.position;
-        GameObject* hit = Hit(e.position);
+        GameObject* hit = p.hit.Get();
         e.hit = hit;
         Hover(p, hit, e);
         // One button at a time holds the pointer down; a drag needs a press from an earlier frame.
@@ -153,12 +161,11 @@ void EventSystem::BeginFrame(World& world) {
     // Fingers (the mouse's own finger included when the mouse acts as a touch).
     for (const Touch& t : input_->touches()) {
         Pointer& p = pointers_[t.fingerId];
-        p.seen = true;
         PointerEventData e;
         e.pointerId = t.fingerId;
         e.position = t.position;
         e.delta = t.deltaPosition;
-        GameObject* hit = Hit(t.position);
+        GameObject* hit = p.hit.Get();
         e.hit = hit;
         // A finger only hovers while it touches; the mouse's finger leaves hovering to the mouse pointer.
         if (!t.fromMouse)
@@ -173,7 +180,6 @@ void EventSystem::BeginFrame(World& world) {
             p.down = false;
         }
     }
-    std::erase_if(pointers_, [](const auto& kv) { return !kv.second.seen; });
 }
 
 void EventSystem::Render(World& world) {

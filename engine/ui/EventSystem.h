@@ -33,7 +33,7 @@ public:
 
     // Every raycast target under a screen point, topmost first.
     std::vector<RaycastResult> RaycastAll(const World& world, Vec2 screenPoint) const;
-    // Whether the pointer is over a UI element: -1 the mouse, else a finger id.
+    // Whether the pointer was over a UI element when this frame began: -1 the mouse, else a finger id.
     bool IsPointerOverGameObject(int pointerId = -1) const;
 
     GameObject* currentSelectedGameObject() const { return selected_.Get(); }
@@ -46,8 +46,10 @@ private:
         std::vector<Ref<GameObject>> hovered;  // the hit object and its parents
         Ref<GameObject> pressed;               // the down/click handler's object of the press
         Ref<GameObject> dragged;
+        Ref<GameObject> hit;  // the topmost raycast target under it when the frame began
         Vec2 pressPosition, last;
-        int button = 0;  // the mouse button that holds the pointer down
+        int button = 0;     // the mouse button that holds the pointer down
+        bool over = false;  // whether it hit anything then
         bool down = false;
         bool seen = false;
     };
