@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <tuple>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -57,7 +59,17 @@ std::string SdlFonts::FileFor(const FontFace& face) {
     return file;
 }
 
+bool SdlFonts::FaceLess::operator()(const FontFace& a, const FontFace& b) const {
+    return std::tie(a.family, a.style, a.lang, a.file) < std::tie(b.family, b.style, b.lang, b.file);
+}
+
 TTF_Font* SdlFonts::Get(const FontFace& face, int pixelSize) {
+    auto& sizes = faces_[face];
+    if (auto it = sizes.find(pixelSize); it != sizes.end()) return it->second;
+    return sizes[pixelSize] = Open(face, pixelSize);
+}
+
+TTF_Font* SdlFonts::Open(const FontFace& face, int pixelSize) {
     const std::string file = FileFor(face);
     if (file.empty()) return nullptr;
     auto key = std::make_pair(file, pixelSize);
@@ -72,12 +84,12 @@ TTF_Font* SdlFonts::Get(const FontFace& face, int pixelSize) {
 float SdlFonts::Measure(const FontFace& face, int pixelSize, std::string_view utf8) {
     TTF_Font* font = Get(face, pixelSize);
     if (!font || utf8.empty()) return 0;
-    auto key = std::make_pair(font, std::string(utf8));
-    auto it = advances_.find(key);
-    if (it != advances_.end()) return it->second;
+    auto& measured = advances_[font];
+    if (auto it = measured.find(utf8); it != measured.end()) return it->second;
+    const std::string text(utf8);
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, key.second.c_str(), &w, &h);
-    advances_[key] = static_cast<float>(w);
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    measured.emplace(text, static_cast<float>(w));
     return static_cast<float>(w);
 }
 

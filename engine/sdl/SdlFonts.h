@@ -29,11 +29,16 @@ public:
     static std::string FindFontFile(const FontFace& face);
 
 private:
+    struct FaceLess {
+        bool operator()(const FontFace& a, const FontFace& b) const;
+    };
     std::string FileFor(const FontFace& face);
+    TTF_Font* Open(const FontFace& face, int pixelSize);
 
-    std::map<std::string, std::string> files_;                     // face key -> file
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;       // (file, size) -> font
-    std::map<std::pair<TTF_Font*, std::string>, float> advances_;  // measured strings
+    std::map<std::string, std::string> files_;                      // face key -> file
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;        // (file, size) -> font, each opened once
+    std::map<FontFace, std::map<int, TTF_Font*>, FaceLess> faces_;  // face -> size -> font, no key built
+    std::map<TTF_Font*, std::map<std::string, float, std::less<>>> advances_;  // measured strings
 };
 
 }  // namespace engine

@@ -42,7 +42,8 @@ void SdlRenderer::DropTextures() {
     for (auto& [file, t] : textures_)
         if (t) SDL_DestroyTexture(t);
     textures_.clear();
-    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [font, ofFont] : texts_)
+        for (auto& [text, t] : ofFont) SDL_DestroyTexture(t.texture);
     texts_.clear();
 }
 
@@ -96,16 +97,15 @@ void SdlRenderer::DrawText(const TextDraw& d) {
     if (d.text.empty()) return;
     TTF_Font* font = fonts_.Get(d.face, d.pixelSize);
     if (!font) return;
-    const std::string key =
-        d.face.Describe() + "|" + d.face.file.string() + "|" + std::to_string(d.pixelSize) + "|" + d.text;
-    auto it = texts_.find(key);
-    if (it == texts_.end()) {
+    auto& ofFont = texts_[font];
+    auto it = ofFont.find(d.text);
+    if (it == ofFont.end()) {
         SDL_Surface* s = TTF_RenderUTF8_Blended(font, d.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return;
         TextTexture tt{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, 0};
         SDL_FreeSurface(s);
         if (!tt.texture) return;
-        it = texts_.emplace(key, tt).first;
+        it = ofFont.emplace(d.text, tt).first;
     }
     TextTexture& tt = it->second;
     tt.lastUsed = frame_;
@@ -139,14 +139,13 @@ void SdlRenderer::EndFrame() {
         pendingScreenshot_.clear();
     }
     Present();
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kTextTextureFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto& [font, ofFont] : texts_)
+        std::erase_if(ofFont, [&](const auto& kv) {
+            if (frame_ - kv.second.lastUsed <= kTextTextureFrames) return false;
+            SDL_DestroyTexture(kv.second.texture);
+            return true;
+        });
+    std::erase_if(texts_, [](const auto& kv) { return kv.second.empty(); });
 }
 
 void SdlRenderer::Present() {

@@ -53,7 +53,9 @@ private:
 
     SdlFonts fonts_;
     std::map<std::string, SDL_Texture*> textures_;
-    std::map<std::string, TextTexture> texts_;
+    // Text textures by the font they were drawn with (a font file at a pixel size), then by text: a face
+    // that resolves to another file, as a language switch may, never reuses another font's texture.
+    std::map<TTF_Font*, std::map<std::string, TextTexture, std::less<>>> texts_;
     long frame_ = 0;
 };
 

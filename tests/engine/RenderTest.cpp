@@ -1,5 +1,6 @@
 // Drawing a frame off-screen: sprites with tint and sorting, a tile layer, a text with an inline sprite, and
-// cameras that convert between screen, world and viewport points.
+// cameras that convert between screen, world and viewport points; a text drawn in one font is never shown
+// in another.
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
@@ -88,6 +89,31 @@ TEST_F(RenderTest, ScreenshotOfTheOffscreenFrameIsAPng) {
     engine::Vec2Int size;
     ASSERT_TRUE(engine::ReadPngSize(file, size));
     EXPECT_EQ(size, (engine::Vec2Int{320, 320}));
+}
+
+TEST(SdlTextTest, TheSameTextInAFaceOfAnotherFontFileIsDrawnInThatFont) {
+    // A face whose family is not installed resolves by its language, as on a language switch.
+    engine::FontFace plain;
+    plain.family = "Undergrid Missing Family";
+    engine::FontFace japanese = plain;
+    japanese.lang = "ja";
+    if (engine::SdlFonts::FindFontFile(plain) == engine::SdlFonts::FindFontFile(japanese))
+        GTEST_SKIP() << "no font here covers Japanese apart from the default one";
+    engine::SdlOffscreenRenderer r({128, 64});
+    // The columns that show ink: the glyphs' own widths, wherever each font puts its baseline.
+    auto frame = [&](const engine::FontFace& face) {
+        r.BeginFrame({128, 64}, {0, 0, 0, 1});
+        r.DrawText({face, 32, "Ag", {4, 20}, Color::White()});
+        r.EndFrame();
+        std::vector<bool> inked(128, false);
+        for (int x = 0; x < 128; ++x)
+            for (int y = 0; y < 64; ++y)
+                inked[static_cast<size_t>(x)] = inked[static_cast<size_t>(x)] || r.Pixel(x, y).r > 0.5f;
+        return inked;
+    };
+    const auto first = frame(plain);
+    EXPECT_NE(frame(japanese), first);
+    EXPECT_EQ(frame(plain), first);
 }
 
 TEST_F(RenderTest, CameraConversionsRoundTripAndFindTheTileUnderTheCursor) {
