@@ -1,6 +1,6 @@
-// Explosions: the cell counts of every shape, digging a fixture board (rooms uncovered and counted, other
-// covered cells marked), a before-listener that enlarges real explosions only, and queued visuals that come
-// at most one a frame and `delaySec` apart, each drawing its own rooms.
+// Explosions: the cell counts and the exact cells of every shape, digging a fixture board (rooms uncovered
+// and counted, other covered cells marked), a before-listener that enlarges real explosions only, and queued
+// visuals that come at most one a frame and `delaySec` apart, each drawing its own rooms.
 #include <gtest/gtest.h>
 
 #include "game/run/ExplosionController.h"
@@ -32,8 +32,32 @@ TEST(ExplosionControllerTest, EveryShapeHasItsCellCount) {
         }
     EXPECT_EQ(game::TileFigures::GetDiagonalCross(2, {0, 0}).size(), 5u);
     EXPECT_TRUE(game::TileFigures::GetSquare_Filled(-1, {0, 0}).empty());
-    EXPECT_EQ(game::TileFigures::GetLine_Horizontal(1, {3, 4}),
-              (std::vector<Vec2Int>{{2, 4}, {3, 4}, {4, 4}}));
+}
+
+TEST(ExplosionControllerTest, EveryShapeHoldsItsOwnCellsInWalkOrder) {
+    // Around (3, 4); at size 1 the ring and the arms are the same four cells, so they are told apart at 2.
+    const std::vector<Vec2Int> diamond = {{1, 4}, {2, 3}, {2, 4}, {2, 5}, {3, 2}, {3, 3}, {3, 4},
+                                          {3, 5}, {3, 6}, {4, 3}, {4, 4}, {4, 5}, {5, 4}};
+    const struct {
+        Range type;
+        int size;
+        std::vector<Vec2Int> cells;
+    } shapes[] = {
+        {Range::square, 1, {{2, 3}, {2, 4}, {2, 5}, {3, 3}, {3, 4}, {3, 5}, {4, 3}, {4, 4}, {4, 5}}},
+        {Range::circle, 2, {{1, 4}, {2, 3}, {2, 5}, {3, 2}, {3, 6}, {4, 3}, {4, 5}, {5, 4}}},
+        {Range::cross, 2, {{1, 4}, {2, 4}, {3, 2}, {3, 3}, {3, 5}, {3, 6}, {4, 4}, {5, 4}}},
+        {Range::circle_filled, 2, diamond},
+        {Range::line_h, 1, {{2, 4}, {3, 4}, {4, 4}}},
+        {Range::line_v, 1, {{3, 3}, {3, 4}, {3, 5}}},
+    };
+    for (const auto& shape : shapes) {
+        game::Explosion e;
+        e.type = shape.type;
+        e.range = shape.size;
+        e.position = {3, 4};
+        EXPECT_EQ(e.GetCircleGlobal(), shape.cells) << engine::EnumName(shape.type);
+    }
+    EXPECT_EQ(game::TileFigures::GetDiagonalCross(1, {3, 4}), (std::vector<Vec2Int>{{2, 3}, {3, 4}, {4, 5}}));
 }
 
 class Blasts : public ::testing::Test {

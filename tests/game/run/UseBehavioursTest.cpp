@@ -3,6 +3,10 @@
 // key that opens a room's doors and walls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/board/GameSelectTileController.h"
 #include "game/run/behaviours/Pickaxe_Behaviour.h"
 #include "tests/game/run/RunFixture.h"
@@ -11,6 +15,11 @@ namespace run_tests {
 namespace {
 
 using FlagType = game::GameMap_Flag::FlagType;
+
+std::vector<Vec2Int> Sorted(std::vector<Vec2Int> cells) {
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
 
 TEST(UseBehavioursTest, ThePickaxeDigsOneCellNextToTheLight) {
     RunFixture f;
@@ -52,11 +61,38 @@ TEST(UseBehavioursTest, ThePickaxeDigsOneCellNextToTheLight) {
     EXPECT_EQ(f.Hearts(), "re");
 }
 
+// The cells drawn 'x' in a picture of the 9 x 9 board, top row first (row 0 is y = 8), sorted.
+std::vector<Vec2Int> Drawn(const std::vector<std::string>& rows) {
+    std::vector<Vec2Int> cells;
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (size_t x = 0; x < rows[row].size(); ++x)
+            if (rows[row][x] == 'x')
+                cells.push_back({static_cast<int>(x), static_cast<int>(rows.size() - 1 - row)});
+    return Sorted(cells);
+}
+
 TEST(UseBehavioursTest, EachBlastDigsItsShape) {
+    // Covered cells marked around the uncovered centre (4, 4) of an empty board.
     const struct {
         const char* item;
-        int dug;  // covered cells marked around an uncovered centre on an empty board
-    } blasts[] = {{"Bomb", 8}, {"Dynamite", 48}, {"Drill", 4}, {"Starburst", 8}, {"Resonator", 8}};
+        std::vector<std::string> dug;
+    } blasts[] = {
+        {"Bomb",
+         {".........", ".........", ".........", "...xxx...", "...x.x...", "...xxx...", ".........",
+          ".........", "........."}},
+        {"Dynamite",
+         {".........", ".xxxxxxx.", ".xxxxxxx.", ".xxxxxxx.", ".xxx.xxx.", ".xxxxxxx.", ".xxxxxxx.",
+          ".xxxxxxx.", "........."}},
+        {"Drill",
+         {".........", ".........", ".........", ".........", "..xx.xx..", ".........", ".........",
+          ".........", "........."}},
+        {"Starburst",  // the four arms
+         {".........", ".........", "....x....", "....x....", "..xx.xx..", "....x....", "....x....",
+          ".........", "........."}},
+        {"Resonator",  // the ring two steps away
+         {".........", ".........", "....x....", "...x.x...", "..x...x..", "...x.x...", "....x....",
+          ".........", "........."}},
+    };
     for (const auto& blast : blasts) {
         SCOPED_TRACE(blast.item);
         RunFixture f;
@@ -66,7 +102,7 @@ TEST(UseBehavioursTest, EachBlastDigsItsShape) {
         f.items->SwitchActiveItem(f.Args());
         ASSERT_EQ(f.items->SelectedItem(), item);
         f.Dig({4, 4});
-        EXPECT_EQ(f.marks->markedPos.size(), static_cast<size_t>(blast.dug));
+        EXPECT_EQ(Sorted(f.marks->markedPos), Drawn(blast.dug));
         EXPECT_EQ(f.items->HasItem(item), std::string(blast.item) != "Dynamite");  // dynamite is used up
     }
 }
