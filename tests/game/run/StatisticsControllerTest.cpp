@@ -1,11 +1,13 @@
 // The run's statistics: the secret rooms found in order, levels won, the play time (also while paused) and
-// its text, the level count of a campaign, the win streak at the run's end, and the statistics kept across a
-// continued run.
+// its text, the level count of a campaign, the win streak changed once by every end of a run (victory,
+// defeat, restart), and the statistics kept across a continued run.
 #include <gtest/gtest.h>
 
+#include "game/board/MainGameLevelMapController.h"
 #include "game/run/CompainLevelsData_SO.h"
 #include "game/run/IWinStreak.h"
 #include "game/run/LevelData.h"
+#include "game/run/RestartController.h"
 #include "tests/game/board/LevelFixture.h"
 #include "tests/game/run/ProgressionFixture.h"
 
@@ -93,6 +95,70 @@ TEST_F(RunStatisticsTest, AContinuedRunGoesOnCountingAndAWonRunExtendsTheStreak)
     FinishTransition();
     EXPECT_TRUE(Statistics().isRunWin);
     EXPECT_EQ(streak->changes, (std::vector<std::string>{"+"}));
+}
+
+// The progression fixture's run over a board hub, and a win streak kept across scene loads.
+class StreakRun : public ProgressionFixture {
+public:
+    enum class Step { Win, Lose, Restart, NewRun };
+
+    StreakRun() {
+        std::string level = kProgressionLevel;
+        level.insert(level.rfind(']'),
+                     R"(, {"name": "Board", "components": [{"type": "MainGameLevelMapController"}]})");
+        game.Scene("Level", level);
+        engine::GameObject* keeper = game.world->CreateObject("Streak");
+        game.world->DontDestroyOnLoad(keeper);
+        streak = keeper->AddComponent<RecordingStreak>();
+    }
+    void Do(Step step) {
+        switch (step) {
+            case Step::Win:  // every step of the campaign, then the victory step's transition
+                for (int i = 0; i < 3; ++i) {
+                    FinishTransition();
+                    Progression().LoadNextStep();
+                }
+                FinishTransition();
+                break;
+            case Step::Lose:
+                FinishTransition();
+                game::MainGameLevelMapController::Instance->onDefeat.Invoke();
+                break;
+            case Step::Restart:  // the scene is loaded again: a new run starts
+                game::RestartController::Restart(*game.world);
+                game.Frame();
+                break;
+            case Step::NewRun:
+                game.Load("Level");
+                game.Frame();
+                break;
+        }
+    }
+
+    RecordingStreak* streak = nullptr;
+};
+
+TEST(RunStreakTest, EveryEndOfARunChangesTheStreakOnce) {
+    using Step = StreakRun::Step;
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> changes;
+    } cases[] = {
+        {"a victory", {Step::Win}, {"+"}},
+        {"a defeat", {Step::Lose}, {"-"}},
+        {"a restart", {Step::Restart}, {"-"}},
+        {"a won run, then a lost one", {Step::Win, Step::NewRun, Step::Lose}, {"+", "-"}},
+        {"a restart, then a lost run", {Step::Restart, Step::Lose}, {"-", "-"}},
+        {"a defeat after the victory of the same run", {Step::Win, Step::Lose}, {"+"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StreakRun run;
+        run.Play();
+        for (Step step : c.steps) run.Do(step);
+        EXPECT_EQ(run.streak->changes, c.changes);
+    }
 }
 
 }  // namespace
