@@ -20,11 +20,6 @@
 
 namespace game {
 
-void Progresison_LoadLevel::Validate(engine::ContentProblems& problems) const {
-    if (!needTransition)
-        Problem(problems, "needTransition", "a level is set up behind the transition screen");
-}
-
 LevelGenerator* Progresison_LoadLevel::Generator(const LevelData& level) const {
     return level.generatorParams ? level.generatorParams->LevelGenerator.Get() : nullptr;
 }

@@ -18,7 +18,7 @@ public:
     void DoAction(GameProgressionController& progression, MainGameLevelMapController* main) override;
     std::string GetTransitionName(GameProgressionController& progression) override;
     bool UsesLevel() const override { return true; }
-    void Validate(engine::ContentProblems& problems) const override;
+    bool WaitsForFadeIn() const override { return true; }  // the board is set up behind the opaque screen
 
 protected:
     // The growth strategy that builds the level: the one its parameters name.

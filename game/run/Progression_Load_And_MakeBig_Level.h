@@ -21,6 +21,7 @@ public:
     void DoAction(GameProgressionController& progression, MainGameLevelMapController* main) override;
     std::string GetTransitionName(GameProgressionController& progression) override;
     bool UsesLevel() const override { return true; }
+    bool WaitsForFadeIn() const override { return true; }  // its level step does
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ public:
     // Keeps the progression and opens the room at the end of the fade-in.
     void DoAction(GameProgressionController& progression, MainGameLevelMapController* main) override;
     std::string GetTransitionName(GameProgressionController& progression) override;
+    bool WaitsForFadeIn() const override { return true; }
 
     std::vector<LocalizedString> OnLocalizationCollection() const override {
         return {{TextKey(), DefaultText()}};
