@@ -26,9 +26,11 @@ bool ExitKey_Behaviour::CanUse(Args& args) {
 }
 
 void ExitKey_Behaviour::OnUse(Args& args) {
-    const Room* room = Map(args)->GetRoom(args.external.tilePos);
+    // A forced use skips CanUse: the cell may hold no room, or there may be no board at all.
+    const LevelMap* map = Map(args);
+    const Room* room = map ? map->GetRoom(args.external.tilePos) : nullptr;
     std::shared_ptr<Explosion> explosion = AimExplosion(args, 0, Explosion::RangeType::square);
-    if (room->Figure && explosion->ExplosionController) {
+    if (room && room->Figure && explosion->ExplosionController) {
         // One explosion object, moved from cell to cell: the controller's fake after-event comes once a cell.
         for (const auto* offsets : {&room->Figure->RoomExits, &room->Figure->BlockedExits})
             for (engine::Vec2Int offset : *offsets) {

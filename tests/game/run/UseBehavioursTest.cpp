@@ -1,6 +1,6 @@
 // The use behaviours: the pickaxe's hit, miss, refusals, cursor and flag cycle; the shape each blasting item
 // digs; the shovel's immediate win, once; the drill turned by its alternative use; the gold-paid dig; the
-// key that opens a room's doors and walls.
+// key that opens a room's doors and walls, and opens nothing when forced on a cell without a room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,6 +163,12 @@ TEST(UseBehavioursTest, TheKeyOpensEveryDoorAndWallOfAFoundRoom) {
     f.items->SwitchActiveItem(f.Args());
     f.Dig({2, 1});  // not a room: refused
     EXPECT_EQ(key->curentCharge, 1);
+    // A forced use skips the test: on a cell without a room, or without a board, it opens nothing.
+    key->Force_UseItem(f.Args({2, 1}));
+    game::Item::ItemExternalEventArgs noBoard = f.Args({1, 1});
+    noBoard.mainGameController = nullptr;
+    key->Force_UseItem(noBoard);
+    EXPECT_TRUE(f.marks->markedPos.empty());
     f.Dig({1, 1});
     EXPECT_TRUE(f.marks->IsMarked({2, 1}));  // the door's cell
     EXPECT_TRUE(f.marks->IsMarked({1, 2}));  // the wall's cell
