@@ -79,7 +79,7 @@ int ShopRoomController::GetItemPrice(const Item& item, int shopIndex, int restoc
 
 int ShopRoomController::GetPrice(const Item& item) const {
     for (const PriceData& offer : items)
-        if (offer.item == &item) return offer.price;
+        if (offer.item.Get() == &item) return offer.price;
     return shopPrices ? shopPrices->GetPrice(item) : 0;
 }
 
@@ -122,7 +122,7 @@ void ShopRoomController::CloseWindow() {
     if (!isOpen_) return;  // one close a visit
     isOpen_ = false;
     if (IShopWindow* window = Window()) window->CloseWIndow();
-    for (const PriceData& offer : items) DiscardOffer(PlayerItemsController.Get(), offer.item);
+    for (const PriceData& offer : items) DiscardOffer(PlayerItemsController.Get(), offer.item.Get());
     ++shopIndexCount;
     OnClose.Invoke();
 }

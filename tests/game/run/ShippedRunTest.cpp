@@ -88,7 +88,7 @@ TEST_F(ShippedRunTest, ARunThroughALevelAShopATreasureRoomAndALevelIsWon) {
     game::ShopRoomController& shop = *Progression().ShopRoomController;
     game::PlayerGoldController& gold = *game::Player::instance->goldController;
     gold.AddGold(40);
-    game::Item* bought = ShopOffers()[0].item;
+    game::Item* bought = ShopOffers()[0].item.Get();
     EXPECT_TRUE(shop.Request_Buy(bought));
     ShopWindow().RequestSkip();
     EXPECT_EQ(shop.shopIndexCount, 1);

@@ -74,7 +74,7 @@ TEST_F(ShopTest, SalesStopAtTheirCapAndDrawOnlyWhileUnderIt) {
 
 TEST_F(ShopTest, APurchaseNeedsTheGoldAndGivesTheItemWithFullCharges) {
     shop->CreateShopWindow();
-    game::Item* offer = shop->items[0].item;
+    game::Item* offer = shop->items[0].item.Get();
     offer->isChargeItem = true;
     offer->maxCharge = 3;
     gold->gold = 9;
@@ -98,6 +98,11 @@ TEST_F(ShopTest, APurchaseNeedsTheGoldAndGivesTheItemWithFullCharges) {
     EXPECT_FALSE(shopWindow->open);
     EXPECT_EQ(items->ActiveItems.back().Get(), offer) << "bought: kept";
     EXPECT_EQ(items->gameObject().children().size(), 2u) << "the pickaxe and the bought item; the rest went";
+    // The closed shop's offers: the bought one is still the player's item, the destroyed ones read null.
+    ASSERT_EQ(shop->items.size(), 3u);
+    EXPECT_EQ(shop->items[0].item.Get(), offer);
+    EXPECT_EQ(shop->items[1].item.Get(), nullptr);
+    EXPECT_EQ(shop->items[2].item.Get(), nullptr);
 }
 
 TEST_F(ShopTest, ARestockRefillsTheBoughtSlotAtTheRestockPrice) {
@@ -105,7 +110,7 @@ TEST_F(ShopTest, ARestockRefillsTheBoughtSlotAtTheRestockPrice) {
     shop->itemsRestock = true;
     shop->CreateShopWindow();
     gold->gold = 50;
-    ASSERT_TRUE(shop->Request_Buy(shop->items[1].item));
+    ASSERT_TRUE(shop->Request_Buy(shop->items[1].item.Get()));
     ASSERT_EQ(shopWindow->restocked.size(), 1u);
     EXPECT_EQ(shopWindow->restocked[0].second, 1) << "the bought offer's slot";
     EXPECT_EQ(shopWindow->restocked[0].first.price, 10) << "first restock of the slot: +0";
