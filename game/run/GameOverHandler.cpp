@@ -19,8 +19,7 @@ void GameOverHandler::OpenGameOverWindow() {
     GameOverScreenController* screen = RunHud::DefeatScreen(world());
     const StatisticsController* statistics = StatisticsController::Instance;
     if (!screen || !statistics) return;
-    screen->SetUp(statistics->ItemsCollected, statistics->roomsUnlocked, statistics->levelsCompleted,
-                  statistics->maxLevelCount);
+    screen->SetUp(*statistics);
 }
 
 ENGINE_COMPONENT(GameOverHandler);

@@ -45,15 +45,13 @@ void GameOverScreenController::Awake() {
     }
 }
 
-void GameOverScreenController::SetUp(std::vector<StatisticsController::CollectedItem> items_,
-                                     std::vector<const RoomType*> rooms_, int levelCount_, int maxlevel_) {
-    items = std::move(items_);
-    rooms = std::move(rooms_);
-    levelInt = levelCount_;
-    maxlevel = maxlevel_;
+void GameOverScreenController::SetUp(const StatisticsController& statistics) {
+    items = statistics.ItemsCollected;
+    rooms = statistics.roomsUnlocked;
+    levelInt = statistics.levelsCompleted;
+    maxlevel = statistics.maxLevelCount;
     gameObject().SetActive(true);
-    if (description && StatisticsController::Instance)
-        description->SetText(StatisticsController::Instance->GetTimePlayed());
+    if (description) description->SetText(statistics.GetTimePlayed());
     FullSkip();
 }
 

@@ -36,9 +36,8 @@ public:
 
     void Read(engine::FieldReader& r) override;
 
-    // Fills the window and shows it.
-    void SetUp(std::vector<StatisticsController::CollectedItem> items, std::vector<const RoomType*> rooms,
-               int levelCount, int maxlevel);
+    // Fills the window from the statistics of the run that ended and shows it.
+    void SetUp(const StatisticsController& statistics);
     // Shows every part of the summary (the pictures are made the first time only).
     void FullSkip();
     // Hides a shown window, or shows a hidden one.

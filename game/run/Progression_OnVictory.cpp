@@ -15,8 +15,7 @@ void Progression_OnVictory::DoAction(GameProgressionController& progression, Mai
     auto complete = [](GameProgressionController& p) {
         const StatisticsController* statistics = StatisticsController::Instance;
         if (GameOverScreenController* screen = RunHud::VictoryScreen(p.world()); screen && statistics)
-            screen->SetUp(statistics->ItemsCollected, statistics->roomsUnlocked, statistics->levelsCompleted,
-                          statistics->maxLevelCount);
+            screen->SetUp(*statistics);
         p.OnRunCompleted.Invoke(p);
     };
     // Without a transition the run is completed at once.

@@ -1,5 +1,5 @@
-// The end-of-run window: the summary rows, the pictures made once however often the window is hidden and
-// shown, and the icons of the alternative-icons option.
+// The end-of-run window: the summary rows from the statistics of the run that ended, the pictures made once
+// however often the window is hidden and shown, and the icons of the alternative-icons option.
 #include <gtest/gtest.h>
 
 #include "engine/core/Content.h"
@@ -36,7 +36,8 @@ protected:
         world.LoadSceneNow("Window");
         driver.Step();
         screen = world.FindObjectOfType<GameOverScreenController>(true);
-        game::StatisticsController::Instance->gameTimePlayed = 3725;
+        statistics = game::StatisticsController::Instance;
+        statistics->gameTimePlayed = 3725;
         for (auto* s : {&sword, &shield, &icon, &altIcon}) s->rect = {0, 0, 16, 16};
         withAlt.icon.Set(&icon);
         withAlt.alt_icon.Set(&altIcon);
@@ -58,13 +59,19 @@ protected:
     engine::World world{content};
     engine::HeadlessDriver driver{world};
     GameOverScreenController* screen = nullptr;
+    game::StatisticsController* statistics = nullptr;  // the run's
     engine::Sprite sword, shield, icon, altIcon;
     game::RoomType withAlt, plain;
 };
 
 TEST_F(GameOverScreenTest, ADefeatWithNothingFoundShowsTheTimeTheLevelsAndEmptyRows) {
     EXPECT_FALSE(screen->gameObject().activeSelf()) << "hidden until a run ends";
-    screen->SetUp({}, {}, 2, 7);
+    statistics->levelsCompleted = 2;
+    statistics->maxLevelCount = 7;
+    // A newer controller (the next scene's) does not change what the ended run's window shows.
+    world.CreateObject("Next")->AddComponent<game::StatisticsController>()->gameTimePlayed = 12;
+    ASSERT_NE(game::StatisticsController::Instance, statistics);
+    screen->SetUp(*statistics);
     EXPECT_TRUE(screen->gameObject().activeSelf());
     EXPECT_EQ(screen->description->text(), "1:2:5");
     EXPECT_EQ(screen->levelCount->text(), "2/7");
@@ -77,7 +84,9 @@ TEST_F(GameOverScreenTest, ADefeatWithNothingFoundShowsTheTimeTheLevelsAndEmptyR
 
 TEST_F(GameOverScreenTest, HidingAndShowingMakesThePicturesOnce) {
     game::GamePlayOptions::data.useAltIcons = true;
-    screen->SetUp({{"Sword", &sword}, {"Shield", &shield}}, {&withAlt, &plain}, 3, 3);
+    statistics->ItemsCollected = {{"Sword", &sword}, {"Shield", &shield}};
+    statistics->roomsUnlocked = {&withAlt, &plain};
+    screen->SetUp(*statistics);
     for (int round = 0; round < 2; ++round) {
         screen->HideShowWindow();
         EXPECT_FALSE(Shown("Screen/Title"));
