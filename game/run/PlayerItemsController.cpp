@@ -23,9 +23,6 @@ size_t IndexOf(const std::vector<engine::Ref<Item>>& list, const Item* item) {
         if (list[i].Get() == item) return i;
     return list.size();
 }
-bool IsUsable(const Item* item) {
-    return item && !(item->isChargeItem && item->curentCharge <= 0);
-}
 }  // namespace
 
 void PlayerItemsController::Read(engine::FieldReader& r) {
@@ -154,7 +151,7 @@ void PlayerItemsController::SwitchActiveItem(const External& external) {
     for (int step = 1; step <= count; ++step) {
         const int next = (old + step) % count;
         Item* candidate = ActiveItems[static_cast<size_t>(next)].Get();
-        if (!IsUsable(candidate)) continue;
+        if (!candidate || !candidate->CanUseItem_AtAll()) continue;
         if (Item* previous = ActiveItems[static_cast<size_t>(old)].Get()) previous->OnDeSelect(external);
         selectedActiveItem = next;
         candidate->OnSelect(external);
