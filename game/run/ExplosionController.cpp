@@ -7,12 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
 #include "game/board/GameMapRoomUnlockController.h"
 #include "game/board/GameTilemapController.h"
 #include "game/board/LevelMap.h"
 #include "game/board/LevelMapRenderer.h"
 #include "game/board/MainGameLevelMapController.h"
+#include "game/run/DestroyLater.h"
 #include "game/run/TileFigures.h"
 
 namespace game {
@@ -172,11 +172,6 @@ void ExplosionController::AddAfterExplosionListener(const engine::Object& owner,
     };
     onAfterExplosion.Add(owner, relay);
     onAfterExplosion_fake.Add(owner, relay);
-}
-
-engine::Routine ExplosionController::DestroyLater(engine::Ref<engine::GameObject> object, float seconds) {
-    co_await engine::WaitForSeconds{seconds};
-    if (engine::GameObject* o = object.Get()) world().Destroy(o);
 }
 
 ENGINE_COMPONENT(ExplosionController);

@@ -85,7 +85,6 @@ private:
     // The area, the cells still covered in it, and each of them dug: a room uncovered or the cell marked.
     std::shared_ptr<ExplosionResult> Dig(const Explosion& explosion, bool drawAtOnce);
     void TakeBoardParts();
-    engine::Routine DestroyLater(engine::Ref<engine::GameObject> object, float seconds);
 };
 
 }  // namespace game

@@ -2,13 +2,13 @@
 #include "game/run/behaviours/BoardBehaviour.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "game/board/GameMapRoomUnlockController.h"
 #include "game/board/GameSelectTileController.h"
 #include "game/board/GameTilemapController.h"
 #include "game/board/LevelMap.h"
 #include "game/board/LevelMapRenderer.h"
 #include "game/board/MainGameLevelMapController.h"
+#include "game/run/DestroyLater.h"
 #include "game/run/ExplosionController.h"
 
 namespace game {
@@ -83,11 +83,6 @@ void BoardBehaviour::ShowForAWhile(const Args& args, const engine::TemplateRef& 
     if (!shown) return;
     shown->transform().localRotation = rotation;
     StartCoroutine(DestroyLater(shown, seconds));
-}
-
-engine::Routine BoardBehaviour::DestroyLater(engine::Ref<engine::GameObject> object, float seconds) {
-    co_await engine::WaitForSeconds{seconds};
-    if (engine::GameObject* o = object.Get()) world().Destroy(o);
 }
 
 }  // namespace game

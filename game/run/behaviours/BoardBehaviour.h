@@ -51,7 +51,6 @@ protected:
 private:
     template <class T>
     static T* HubPart(const Args& args, engine::Ref<T> MainGameLevelMapController::*part);
-    engine::Routine DestroyLater(engine::Ref<engine::GameObject> object, float seconds);
 };
 
 }  // namespace game

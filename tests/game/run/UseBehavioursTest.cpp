@@ -1,6 +1,7 @@
 // The use behaviours: the pickaxe's hit, miss, refusals, cursor and flag cycle; the shape each blasting item
-// digs; the shovel's immediate win, once; the drill turned by its alternative use; the gold-paid dig; the
-// key that opens a room's doors and walls, and opens nothing when forced on a cell without a room.
+// digs, and the bolt a lightning blast shows for its time; the shovel's immediate win, once; the drill turned
+// by its alternative use; the gold-paid dig; the key that opens a room's doors and walls, and opens nothing
+// when forced on a cell without a room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "game/board/GameSelectTileController.h"
+#include "game/run/behaviours/LightningBehaviours.h"
 #include "game/run/behaviours/Pickaxe_Behaviour.h"
 #include "tests/game/run/RunFixture.h"
 
@@ -118,6 +120,24 @@ TEST(UseBehavioursTest, TheDrillTurnsForFree) {
     EXPECT_EQ(drill->curentCharge, 2);  // turning spends no charge
     f.Dig({2, 2});
     EXPECT_TRUE(f.marks->IsMarked({2, 0}) && f.marks->IsMarked({2, 4}));  // up and down
+}
+
+TEST(UseBehavioursTest, ALightningBlastShowsItsBoltForItsTime) {
+    RunFixture f;
+    f.content.AddTemplate("test/Bolt", R"({"name": "Bolt"})");
+    f.SetUpLevel(f.Map({".....", ".....", "..s..", ".....", "....."}));
+    game::Item* drill = f.Grant("Drill");
+    auto* lightning = drill->gameObject().GetComponent<game::Technology_1_Behaviour>();
+    ASSERT_NE(lightning, nullptr);
+    lightning->lightningObject = f.content.FindTemplate("test/Bolt");
+    lightning->destroyLightningTime = 0.4f;
+    f.items->SwitchActiveItem(f.Args());
+    f.Dig({2, 2});
+    EXPECT_NE(f.world->Find("Board/Renderer/Bolt"), nullptr);
+    f.StepSeconds(0.3);
+    EXPECT_NE(f.world->Find("Board/Renderer/Bolt"), nullptr);
+    f.StepSeconds(0.2);
+    EXPECT_EQ(f.world->Find("Board/Renderer/Bolt"), nullptr);
 }
 
 TEST(UseBehavioursTest, TheSpadeWinsTheLevelAtOnceAndOnce) {
