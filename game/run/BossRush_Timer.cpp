@@ -56,8 +56,10 @@ void BossRush_Timer::StartTImer() {
     }
     isWorking = true;
     curentTime = 0;
-    if (!timerText && timerText_prefab)
+    if (!timerText && timerText_prefab) {
         timerText = world().Instantiate(*timerText_prefab, RunHud::GameLayer(world()));
+        if (timerText) text_ = timerText->GetComponentInChildren<engine::Text>(true);
+    }
     UpdateText();
 }
 
@@ -85,8 +87,7 @@ void BossRush_Timer::TimerEnd() {
 }
 
 void BossRush_Timer::UpdateText() {
-    if (!timerText) return;
-    auto* text = timerText->GetComponentInChildren<engine::Text>(true);
+    engine::Text* text = text_.Get();
     if (!text) return;
     float shown = curentTime;
     engine::Color color = NormalColor;
@@ -117,6 +118,7 @@ std::string BossRush_Timer::FormatTime(float seconds) {
 void BossRush_Timer::DeleteTimer() {
     if (timerText) world().Destroy(timerText.Get());
     timerText.Reset();
+    text_.Reset();
 }
 
 void BossRush_Timer::DestroyThis() {

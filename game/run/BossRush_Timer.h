@@ -61,6 +61,8 @@ private:
     void OnPlayerAction();
     void TimerEnd();
     void UpdateText();
+
+    engine::Ref<engine::Text> text_;  // the text under timerText, found when timerText is made
 };
 
 }  // namespace game
