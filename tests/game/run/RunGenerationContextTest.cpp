@@ -21,14 +21,25 @@ TEST_F(RunGenerationContextTest, AnswersFromTheLevelBeingPlayed) {
     ASSERT_TRUE(FinishTransition());
     auto* context = Hub().gameObject().GetComponent<game::RunGenerationContext>();
     ASSERT_NE(context, nullptr);
-    const game::LevelData* level = Progression().GetCurentLevel();
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(context->GetCurentLevelId(), static_cast<const engine::DataAsset*>(level)->id);
-    EXPECT_EQ(context->GetPreviousAction(),
-              static_cast<const engine::DataAsset*>(Progression().GetPreviousAction()));
+    // The first step of the test campaign: the run plays a copy of the level, which keeps its asset id.
+    EXPECT_EQ(context->GetCurentLevelId(), "levels/Cellar");
+    ASSERT_NE(context->GetPreviousAction(), nullptr);
+    EXPECT_EQ(context->GetPreviousAction()->id, "campaigns/LoadLevel");
     EXPECT_EQ(context->GetBoardGrid(), Hub().grid.Get());
-    EXPECT_EQ(context->GetWorkingHp(), game::Player::instance->playerHPController->GetWorkingHp());
-    EXPECT_EQ(context->IsEasyMode(), game::GamePlayOptions::data.easyMode);
+
+    // The hearts that still work: the three red ones of the start, one fewer after a hit.
+    EXPECT_EQ(context->GetWorkingHp(), 3);
+    game::PlayerHPController::HpEventArgs hit(1, nullptr);
+    game::Player::instance->playerHPController->RequestTakeDamage(hit);
+    EXPECT_EQ(context->GetWorkingHp(), 2);
+
+    // The easy-mode option as it is set now.
+    const bool saved = game::GamePlayOptions::data.easyMode;
+    for (bool easy : {true, false}) {
+        game::GamePlayOptions::data.easyMode = easy;
+        EXPECT_EQ(context->IsEasyMode(), easy);
+    }
+    game::GamePlayOptions::data.easyMode = saved;
 
     // The board's generation driver asks it.
     EXPECT_EQ(Hub().LevelGenerationController->Context(),
