@@ -56,10 +56,16 @@ void GameRoomCounter::AddNewRoomToCount(const RoomType* roomType, bool isUnlocke
     if (room) counter->rooms.push_back(room);
 }
 
-GameRoomCounter::RoomCounter* GameRoomCounter::CounterOf(const Room& room,
+bool GameRoomCounter::RoomCounter::Counts(const Room& room) const {
+    return std::find(rooms.begin(), rooms.end(), &room) != rooms.end();
+}
+
+GameRoomCounter::RoomCounter* GameRoomCounter::CounterOf(const Room& room, bool unlocking,
                                                          const char* wrongRoomMessage) const {
     RoomCounter* counter = GetRoomCounter(room.type);
-    if (!counter || std::find(counter->rooms.begin(), counter->rooms.end(), &room) == counter->rooms.end()) {
+    if (counter && !counter->Counts(room) && unlocking && counter->HasOpenCount())
+        counter->rooms.push_back(&room);
+    if (!counter || !counter->Counts(room)) {
         engine::Log::Error(wrongRoomMessage);
         return nullptr;
     }
@@ -68,7 +74,7 @@ GameRoomCounter::RoomCounter* GameRoomCounter::CounterOf(const Room& room,
 
 void GameRoomCounter::OnRoomUnlocked(Room& room) {
     if (!IsSecret(room.type)) return;
-    RoomCounter* counter = CounterOf(room, "Trying to unlock WRONG room");
+    RoomCounter* counter = CounterOf(room, true, "Trying to unlock WRONG room");
     if (!counter) return;  // a room of another map changes nothing and never wins this level
     ++counter->unlockedCount;
     onCounterChanged.Invoke();
@@ -77,7 +83,7 @@ void GameRoomCounter::OnRoomUnlocked(Room& room) {
 
 void GameRoomCounter::OnRoomLocked(Room& room) {
     if (!IsSecret(room.type)) return;
-    RoomCounter* counter = CounterOf(room, "Trying to lock WRONG room");
+    RoomCounter* counter = CounterOf(room, false, "Trying to lock WRONG room");
     if (!counter) return;
     --counter->unlockedCount;
     if (counter->unlockedCount < 0) engine::Log::Error("Room counter is negative");

@@ -24,10 +24,13 @@ public:
         int maxCount = 0;       // secret rooms of the kind on the map
         int unlockedCount = 0;  // of those, found
         // The counted rooms themselves (compared, never read): only they may move the count, so an event for
-        // a room of another map can never complete a counter of this one.
+        // a room of another map can never complete a counter of this one. A count added without its room is
+        // open: it is taken by the first unlisted room of the kind to be uncovered, which joins the list.
         std::vector<const Room*> rooms;
 
         bool IsComplete() const { return maxCount == unlockedCount; }
+        bool Counts(const Room& room) const;
+        bool HasOpenCount() const { return maxCount > static_cast<int>(rooms.size()); }
     };
     // A snapshot of one board's counters (kept in memory by the boss rush): the same counter objects.
     struct SaveData {
@@ -44,7 +47,8 @@ public:
 
     // Rebuilds the counters from the map's secret rooms, counting those already uncovered.
     void SetUp(const LevelMap& levelMap);
-    // Counts one more room of a secret kind (a null or ordinary kind is ignored).
+    // Counts one more room of a secret kind (a null or ordinary kind is ignored). Without the room the count
+    // is open (see RoomCounter::rooms); SetUp always names the room, so its counters have no open count.
     void AddNewRoomToCount(const RoomType* roomType, bool isUnlocked, const Room* room = nullptr);
 
     void OnRoomUnlocked(Room& room);
@@ -63,8 +67,9 @@ protected:
     void Awake() override;
 
 private:
-    // The counter of a secret room of this map, or null (with the error line) for any other room.
-    RoomCounter* CounterOf(const Room& room, const char* wrongRoomMessage) const;
+    // The counter of a counted secret room, or null (with the error line) for any other room. An unlock
+    // lets an unlisted room of the kind take an open count.
+    RoomCounter* CounterOf(const Room& room, bool unlocking, const char* wrongRoomMessage) const;
     void CheckPlayerVictory();
 };
 

@@ -1,5 +1,6 @@
 // The board state of a level: the unlock grid's set-up and dig test, room cover changes, the secret-room
-// counters with the victory test, events for rooms of another map, and the boss rush's snapshots.
+// counters with the victory test, events for rooms of another map, a count given no room, and the boss
+// rush's snapshots.
 #include <gtest/gtest.h>
 
 #include "engine/core/Content.h"
@@ -168,6 +169,37 @@ TEST_F(BoardState, EventsForRoomsOfAnotherMapChangeNoCounterAndNeverWin) {
     counter->OnRoomLocked(*map->GetRoom({1, 1}));  // covered already: the count falls below zero
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Room counter is negative"));
     EXPECT_EQ(counter->GetRoomCounter(&kindA)->unlockedCount, -1);
+}
+
+TEST_F(BoardState, ACountGivenNoRoomIsTakenByTheFirstUnlistedRoomOfItsKindFound) {
+    auto old = Map({"sa"});
+    SetUpLevel(*old);
+    auto map = Map({"sa", "O."});
+    SetUpLevel(*map);
+    // A room of kind A joins the board after the set-up and is counted without naming it.
+    auto late = std::make_shared<Room>(&kit.Cell(""), 0, &kindA);
+    ASSERT_TRUE(map->PlaceRoom(late, {1, 0}, {1, 0}));
+    counter->AddNewRoomToCount(&kindA, false);
+    game::GameRoomCounter::RoomCounter& a = *counter->GetRoomCounter(&kindA);
+    EXPECT_EQ(a.maxCount, 2);
+    engine::LogCapture log;
+
+    EXPECT_TRUE(unlock->TryUnlockRoom(*late));
+    EXPECT_EQ(a.unlockedCount, 1);
+    // The count is taken: a room of the kind from another map moves nothing.
+    counter->OnRoomUnlocked(*old->GetRoom({1, 0}));
+    EXPECT_EQ(log.Count("Trying to unlock WRONG room"), 1);
+    EXPECT_EQ(a.unlockedCount, 1);
+    // The room that took it is counted from now on, covered and found again.
+    EXPECT_TRUE(unlock->TryLockRoom(*late));
+    EXPECT_EQ(a.unlockedCount, 0);
+    EXPECT_TRUE(unlock->TryUnlockRoom(*late));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Trying to lock WRONG room"));
+    EXPECT_EQ(victories, 0);
+    EXPECT_TRUE(unlock->TryUnlockRoom(*map->GetRoom({1, 1})));
+    EXPECT_EQ(a.unlockedCount, 2);
+    EXPECT_EQ(victories, 1);
+    EXPECT_EQ(log.Count("Trying to unlock WRONG room"), 1);
 }
 
 TEST_F(BoardState, SnapshotsBringABoardBack) {
