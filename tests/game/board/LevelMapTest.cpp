@@ -27,11 +27,12 @@ TEST(LevelMapTest, RangeFollowsTheMapSizeAndNeverLeavesTheGrid) {
     EXPECT_FALSE(small.IsInRange({7, 7}));
     EXPECT_EQ(small.GetRoom({12, 12}), nullptr);
     EXPECT_FALSE(small.PlaceRoom(std::make_shared<game::Room>(&kit.Cell("N"), 0), {9, 2}, {9, 2}));
-    // A large room whose far cell leaves the grid writes only the cells that lie on it.
+    // A large room whose far cell leaves the grid writes only the cells that lie on it: its cell (5,0), one
+    // past the grid's 5 columns, would land on the slot of cell (0,1).
     auto hall = std::make_shared<game::Room>(&kit.Shape({{0, 0}, {1, 0}}, {{-1, 0}}), 0);
     EXPECT_TRUE(small.PlaceRoom(hall, {4, 0}, {3, 0}));
     EXPECT_EQ(small.GetRoom({4, 0}), hall.get());
-    EXPECT_EQ(small.GetRoom({-1, 0}), nullptr);
+    EXPECT_EQ(small.GetRoom({0, 1}), nullptr);
 }
 
 TEST(LevelMapTest, NeighbourLookups) {
