@@ -7,6 +7,8 @@
 #include "game/board/LevelMap.h"
 #include "game/board/RoomType.h"
 #include "game/board/Room_Figure.h"
+#include "game/generation/AngelRoom_Rule.h"
+#include "game/generation/RoomGrowth.h"
 
 namespace game {
 
@@ -80,40 +82,18 @@ DistanceTipResult DistanceTipScores(const LevelMap& map) {
 }
 
 int CalculateDistance(const LevelMap& map, const Room& owner, Vec2Int exit) {
-    const Room_Figure& figure = *owner.Figure;
-    const Room* parent = map.GetRoom(owner.parent);
-    Vec2Int reference;
-    if (!parent || parent == &owner) {  // the start room: from its first door next to the anchor cell
-        const std::vector<Vec2Int> exits = figure.GetRoomExitsOfTile({0, 0});
-        if (exits.empty()) return -1;
-        reference = exits.front();
-    } else if (parent->Figure && parent->Figure->isLarge) {
-        // The owner's last door that opens into the large parent.
-        auto it = std::find_if(figure.RoomExits.rbegin(), figure.RoomExits.rend(), [&](Vec2Int e) {
-            return parent->Figure->IsRoomContainsPos(owner.position - parent->position + e);
-        });
-        if (it == figure.RoomExits.rend()) {
-            engine::Log::Error("cant find connecting rooms (2 large rooms)");
-            return -1;
-        }
-        reference = *it;
+    const char* error = nullptr;
+    int distance;
+    if (map.GetRoom(owner.parent) == &owner) {
+        // A hand-placed start room names its own cell as its parent: it is measured as a start room.
+        Room start = owner;
+        start.parent = Vec2Int::None();
+        distance = RoomGrowth::CalculateDistance(map, start, exit, &error);
     } else {
-        reference = parent->position - owner.position;
+        distance = RoomGrowth::CalculateDistance(map, owner, exit, &error);
     }
-    return figure.GetDistance_FromLocal(reference, exit);
-}
-
-bool IsPosIntercetcsSpecial(Vec2Int cell, const std::vector<Vec2Int>& bossPos,
-                            const std::vector<Vec2Int>& angelPos) {
-    for (Vec2Int b : bossPos)
-        for (Vec2Int a : angelPos) {
-            const int minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
-            const int minY = std::min(a.y, b.y), maxY = std::max(a.y, b.y);
-            const bool onSide = (cell.x == minX || cell.x == maxX) && cell.y >= minY && cell.y <= maxY;
-            const bool onEnd = (cell.y == minY || cell.y == maxY) && cell.x >= minX && cell.x <= maxX;
-            if (onSide || onEnd) return true;
-        }
-    return false;
+    if (error) engine::Log::Error(error);
+    return distance;
 }
 
 std::vector<Vec2Int> BoundaryTipStep(const std::vector<Vec2Int>& frontier, std::set<Vec2Int>& allPos,
@@ -124,7 +104,8 @@ std::vector<Vec2Int> BoundaryTipStep(const std::vector<Vec2Int>& frontier, std::
     for (Vec2Int from : frontier)
         for (Vec2Int offset : offsets) {
             const Vec2Int cell = from + offset;
-            if (allPos.count(cell) || !IsPosIntercetcsSpecial(cell, bossPos, angelPos)) continue;
+            if (allPos.count(cell) || !AngelRoom_Rule::IsPosIntercetcsSpecial(cell, bossPos, angelPos))
+                continue;
             allPos.insert(cell);
             next.push_back(cell);
         }

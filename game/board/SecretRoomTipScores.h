@@ -35,16 +35,15 @@ struct DistanceTipResult {
 };
 DistanceTipResult DistanceTipScores(const LevelMap& map);
 
-// The walk inside the owner's shape from the cell where it joins its parent to the given door; -1 when no
-// joining cell is found (logged when two large rooms do not meet).
+// The walk inside the owner's shape from the cell where it joins its parent to the given door, as the growth
+// measures it (a room that is its own parent counts as a start room); -1, with the error logged, when the
+// shapes do not say where it joins.
 int CalculateDistance(const LevelMap& map, const Room& owner, engine::Vec2Int exit);
 
-// Whether the cell lies on the border of a rectangle spanned by a boss anchor and a landmark anchor.
-bool IsPosIntercetcsSpecial(engine::Vec2Int cell, const std::vector<engine::Vec2Int>& bossPos,
-                            const std::vector<engine::Vec2Int>& angelPos);
-
-// One ring of the boundary tip's flood: the border cells next to the frontier that were not reached yet, in
-// frontier order and, per cell, in the order (-1,0), (0,-1), (1,0), (0,1). They join `allPos`.
+// One ring of the boundary tip's flood: the cells next to the frontier, not reached yet, that lie on the
+// border of a rectangle spanned by a boss anchor and a landmark anchor
+// (AngelRoom_Rule::IsPosIntercetcsSpecial), in frontier order and, per cell, in the order (-1,0), (0,-1),
+// (1,0), (0,1). They join `allPos`.
 std::vector<engine::Vec2Int> BoundaryTipStep(const std::vector<engine::Vec2Int>& frontier,
                                              std::set<engine::Vec2Int>& allPos,
                                              const std::vector<engine::Vec2Int>& bossPos,

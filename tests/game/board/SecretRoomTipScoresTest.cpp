@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/board/SecretRoomTipScores.h"
+#include "game/generation/AngelRoom_Rule.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace {
@@ -79,6 +80,11 @@ TEST_F(TipScores, DistanceTipWalksInsideLargeRoomsFromWhereTheyJoinTheirParent) 
 
     // The start room measures from its first door next to its anchor: 1 for a one-cell room.
     EXPECT_EQ(game::CalculateDistance(*map, *map->GetRoom({0, 0}), {1, 0}), 1);
+    // So does a hand-placed start room, which names its own cell as its parent: the hall from its W door.
+    game::Room* hallRoom = map->GetRoom({1, 0});
+    hallRoom->parent = hallRoom->position;
+    EXPECT_EQ(game::CalculateDistance(*map, *hallRoom, {2, 0}), 2);
+    hallRoom->parent = {0, 0};
     // A room whose large parent it does not touch has no joining door.
     game::Room* r3 = map->GetRoom({3, 0});
     r3->parent = {1, 0};
@@ -100,10 +106,11 @@ TEST_F(TipScores, BoundaryFloodGrowsAlongTheRectangleOneRingAStepFromBothAnchors
     }
     EXPECT_EQ(rings, (std::vector<std::vector<Vec2Int>>{{{4, 4}, {5, 3}, {3, 2}, {2, 3}},
                                                         {{3, 4}, {5, 2}, {4, 2}, {2, 4}}}));
-    EXPECT_TRUE(game::IsPosIntercetcsSpecial({3, 4}, boss, library));
-    EXPECT_FALSE(game::IsPosIntercetcsSpecial({3, 3}, boss, library));  // inside, not on the border
-    EXPECT_FALSE(game::IsPosIntercetcsSpecial({6, 4}, boss, library));
-    EXPECT_FALSE(game::IsPosIntercetcsSpecial({3, 4}, boss, {}));
+    EXPECT_TRUE(game::AngelRoom_Rule::IsPosIntercetcsSpecial({3, 4}, boss, library));
+    EXPECT_FALSE(
+        game::AngelRoom_Rule::IsPosIntercetcsSpecial({3, 3}, boss, library));  // inside, not on the border
+    EXPECT_FALSE(game::AngelRoom_Rule::IsPosIntercetcsSpecial({6, 4}, boss, library));
+    EXPECT_FALSE(game::AngelRoom_Rule::IsPosIntercetcsSpecial({3, 4}, boss, {}));
 }
 
 TEST_F(TipScores, DistanceSortChangesTheMapsOwnListAndKeepsTiesInPlacementOrder) {
