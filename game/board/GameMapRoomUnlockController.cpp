@@ -29,7 +29,7 @@ void GameMapRoomUnlockController::CreateGrid(const LevelMap& levelMap) {
 
 void GameMapRoomUnlockController::UnlockRoomsOnStart(const LevelMap& levelMap) {
     for (const std::shared_ptr<Room>& room : levelMap.rooms) {
-        if (room->type && room->type->isSecretRoom && !unlockSecretRoomsOnStart) continue;
+        if (room->IsSecret() && !unlockSecretRoomsOnStart) continue;
         SetRoomCells(*room, true);
         roomUnlocked.Invoke(*room);
     }

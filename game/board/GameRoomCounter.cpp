@@ -13,12 +13,6 @@
 
 namespace game {
 
-namespace {
-bool IsSecret(const RoomType* type) {
-    return type && type->isSecretRoom;
-}
-}  // namespace
-
 void GameRoomCounter::Read(engine::FieldReader& r) {
     r.Field("GameMapRoomUnlockController", GameMapRoomUnlockController);
 }
@@ -38,13 +32,13 @@ void GameRoomCounter::SetUp(const LevelMap& levelMap) {
     roomCounters.clear();
     auto* unlock = GameMapRoomUnlockController.Get();
     for (const std::shared_ptr<Room>& room : levelMap.rooms)
-        if (IsSecret(room->type))
+        if (room->IsSecret())
             AddNewRoomToCount(room->type, unlock && unlock->IsUnlocked(*room), room.get());
     onCounterChanged.Invoke();
 }
 
 void GameRoomCounter::AddNewRoomToCount(const RoomType* roomType, bool isUnlocked, const Room* room) {
-    if (!IsSecret(roomType)) return;
+    if (!roomType || !roomType->isSecretRoom) return;
     RoomCounter* counter = GetRoomCounter(roomType);
     if (!counter) {
         roomCounters.push_back(std::make_shared<RoomCounter>());
@@ -73,7 +67,7 @@ GameRoomCounter::RoomCounter* GameRoomCounter::CounterOf(const Room& room, bool 
 }
 
 void GameRoomCounter::OnRoomUnlocked(Room& room) {
-    if (!IsSecret(room.type)) return;
+    if (!room.IsSecret()) return;
     RoomCounter* counter = CounterOf(room, true, "Trying to unlock WRONG room");
     if (!counter) return;  // a room of another map changes nothing and never wins this level
     ++counter->unlockedCount;
@@ -82,7 +76,7 @@ void GameRoomCounter::OnRoomUnlocked(Room& room) {
 }
 
 void GameRoomCounter::OnRoomLocked(Room& room) {
-    if (!IsSecret(room.type)) return;
+    if (!room.IsSecret()) return;
     RoomCounter* counter = CounterOf(room, false, "Trying to lock WRONG room");
     if (!counter) return;
     --counter->unlockedCount;

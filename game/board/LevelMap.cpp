@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 bool IsOrdinary(const Room* room) {
-    return room && (!room->type || !room->type->isSecretRoom);
+    return room && !room->IsSecret();
 }
 }  // namespace
 

@@ -25,10 +25,6 @@ namespace game {
 
 namespace {
 
-bool IsSecret(const Room& room) {
-    return room.type && room.type->isSecretRoom;
-}
-
 }  // namespace
 
 void LevelMapRenderer::Read(engine::FieldReader& r) {
@@ -143,14 +139,14 @@ void LevelMapRenderer::ClearAll() {
 void LevelMapRenderer::RenderNotUnlockedAllSecretRooms() {
     if (!levelMap) return;
     for (const auto& room : std::vector<std::shared_ptr<Room>>(levelMap->rooms))
-        if (IsSecret(*room) && !IsUncovered(*room)) RenderRoom_Unsafe(*room);
+        if (room->IsSecret() && !IsUncovered(*room)) RenderRoom_Unsafe(*room);
 }
 
 void LevelMapRenderer::DeleteNotUnlockedSecretRooms() {
     std::erase_if(rooms, [this](const engine::Ref<Room_GM>& view) {
         if (!view || !levelMap) return false;
         const Room* room = levelMap->GetRoom(view->position);
-        if (!room || room->position != view->position || !IsSecret(*room) || IsUncovered(*room)) return false;
+        if (!room || room->position != view->position || !room->IsSecret() || IsUncovered(*room)) return false;
         world().Destroy(&view->gameObject());
         return true;
     });
@@ -179,11 +175,11 @@ void LevelMapRenderer::DrawRoom(const Room& room, bool isStart, bool skipAppear)
         if (IsUncovered(room)) CreateRoomView(room, true, skipAppear);
         return;
     }
-    if (renderSecretRoomsOnStart && IsSecret(room)) CreateRoomView(room, false, skipAppear);
+    if (renderSecretRoomsOnStart && room.IsSecret()) CreateRoomView(room, false, skipAppear);
     if (!IsUncovered(room)) return;
     CreateRoomView(room, false, skipAppear);
     // A found secret room shows which of its outside cells cannot hold a room.
-    if (IsSecret(room)) MarkBlockedExits(room);
+    if (room.IsSecret()) MarkBlockedExits(room);
 }
 
 Room_GM* LevelMapRenderer::CreateRoomView(const Room& room, bool isStart, bool skipAppear) {

@@ -20,6 +20,9 @@ public:
     const RoomType* type = nullptr;  // null: an ordinary room, never secret
     int distance = 0;                // steps from the start room along the growth tree
     engine::Vec2Int parent{-1, -1};  // anchor of the room it grew from; (-1,-1) for a start room
+
+    // Whether the room has a kind and the kind is secret (a room without a kind is ordinary).
+    bool IsSecret() const;
 };
 
 }  // namespace game

@@ -74,7 +74,7 @@ void RoomSelectController::UpdateRoom(engine::Vec2Int cell) {
     }
     view->OnSelect(iconIncreace);
     if (!panel) return;
-    if (!room->type->isSecretRoom) return panel->UpdateText(room->type, -1, -1);
+    if (!room->IsSecret()) return panel->UpdateText(room->type, -1, -1);
     const GameRoomCounter::RoomCounter* counter =
         main->GameRoomCounter ? main->GameRoomCounter->GetRoomCounter(room) : nullptr;
     if (counter) panel->UpdateText(room->type, counter->unlockedCount, counter->maxCount);

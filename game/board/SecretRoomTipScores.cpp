@@ -16,15 +16,11 @@ using engine::Vec2Int;
 
 namespace {
 
-bool IsSecret(const Room& room) {
-    return room.type && room.type->isSecretRoom;
-}
-
 // A cell a tip may point at: on the board and holding no ordinary room.
 bool IsFreeCell(const LevelMap& map, Vec2Int cell) {
     if (!map.IsInRange(cell)) return false;
     const Room* room = map.GetRoom(cell);
-    return !room || IsSecret(*room);
+    return !room || room->IsSecret();
 }
 
 TipScores Sorted(RuleCostMap& scores) {
@@ -47,7 +43,7 @@ TipScores CommonTipScores(const LevelMap& map, bool useBlocking) {
     RuleCostMap scores;
     const float x = 1;
     for (const auto& room : map.rooms) {
-        if (IsSecret(*room) || !room->Figure) continue;
+        if (room->IsSecret() || !room->Figure) continue;
         for (Vec2Int exit : room->Figure->RoomExits)
             if (IsFreeCell(map, room->position + exit))
                 scores.AddValue(room->position + exit, useBlocking ? 0 : x);
@@ -61,7 +57,7 @@ TipScores CommonTipScores(const LevelMap& map, bool useBlocking) {
 DistanceTipResult DistanceTipScores(const LevelMap& map) {
     RuleCostMap scores;
     for (const auto& owner : map.rooms) {
-        if (IsSecret(*owner) || !owner->Figure) continue;
+        if (owner->IsSecret() || !owner->Figure) continue;
         for (Vec2Int exit : owner->Figure->RoomExits) {
             const Vec2Int cell = owner->position + exit;
             if (!IsFreeCell(map, cell)) continue;

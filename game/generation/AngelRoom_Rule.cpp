@@ -37,7 +37,7 @@ bool AngelRoom_Rule::IsPosIntercetcsSpecial(Vec2Int p, const std::vector<Vec2Int
 void AngelRoom_Rule::ScoreBorderDoors(RuleCostMap& costMap, const LevelMap& map, const Room& room,
                                       const std::vector<Vec2Int>& sp_1,
                                       const std::vector<Vec2Int>& sp_2) const {
-    const float w = IsSecret(room) ? -100.0f : -1.0f;
+    const float w = room.IsSecret() ? -100.0f : -1.0f;
     ForFreeCells(map, room, room.Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
         if (!IsPosIntercetcsSpecial(c, sp_1, sp_2)) return;
         if (costMap.HasKey(c))

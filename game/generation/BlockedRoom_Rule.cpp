@@ -11,7 +11,7 @@ bool BlockedRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& 
                                      bool useLimiter) {
     costMap = RuleCostMap(2);
     for (const auto& room : map.rooms) {
-        const float w = IsSecret(*room) ? -1000.0f : 1.0f;
+        const float w = room->IsSecret() ? -1000.0f : 1.0f;
         ForFreeCells(map, *room, room->Figure->BlockedExits,
                      [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
     }

@@ -10,7 +10,7 @@ namespace game {
 void DevilRoom_Rule::ScoreBorderDoors(RuleCostMap& costMap, const LevelMap& map, const Room& room,
                                       const std::vector<Vec2Int>& sp_1,
                                       const std::vector<Vec2Int>& sp_2) const {
-    if (IsSecret(room)) return;
+    if (room.IsSecret()) return;
     ForFreeCells(map, room, room.Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
         if (!IsPosIntercetcsSpecial(c, sp_1, sp_2)) return;
         if (costMap.HasKey(c))

@@ -20,7 +20,7 @@ bool DistanceScoredRule::GenerateRooms(LevelMap& map, const LevelGeneratorParams
     for (const auto& room : map.rooms) {
         ForFreeCells(map, *room, room->Figure->BlockedExits,
                      [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, scoring.blockedExit); });
-        const float base = IsSecret(*room) ? scoring.secretBase : scoring.ordinaryBase;
+        const float base = room->IsSecret() ? scoring.secretBase : scoring.ordinaryBase;
         ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
             if (!costMap.HasKey(c))
                 costMap.SetValue(c, base + scoring.rewardSign * GetRaward(c, specialRooms));

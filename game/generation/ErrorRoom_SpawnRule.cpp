@@ -38,7 +38,7 @@ bool ErrorRoom_SpawnRule::GenerateRooms(LevelMap& map, const LevelGeneratorParam
                                         bool) {
     costMap = RuleCostMap(0);
     for (const auto& room : map.rooms) {
-        const bool ordinaryKind = room->type && !room->type->isSecretRoom;
+        const bool ordinaryKind = room->type && !room->IsSecret();
         ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
             if (costMap.HasKey(c) || !ordinaryKind)
                 costMap.AddValue(c, -100);

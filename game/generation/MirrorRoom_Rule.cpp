@@ -46,7 +46,7 @@ RuleCostMap MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) const {
     // Candidates: free door cells of ordinary rooms without a wall towards them, the most-doored first.
     RuleCostMap doors(0);
     for (const auto& room : levelMap.rooms) {
-        if (IsSecret(*room)) continue;
+        if (room->IsSecret()) continue;
         for (Vec2Int b : room->Figure->BlockedExits) {
             const Vec2Int c = room->position + b;
             if (levelMap.IsInRange(c)) doors.AddValue(c, -1000);

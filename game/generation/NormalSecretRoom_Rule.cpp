@@ -11,7 +11,7 @@ bool NormalSecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorPar
                                           int countToGenerate, bool useLimiter) {
     costMap = RuleCostMap(0);
     for (const auto& room : map.rooms) {
-        const float w = IsSecret(*room) ? 0.0f : 1.0f;
+        const float w = room->IsSecret() ? 0.0f : 1.0f;
         ForFreeCells(map, *room, room->Figure->RoomExits,
                      [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
         ForFreeCells(map, *room, room->Figure->BlockedExits,

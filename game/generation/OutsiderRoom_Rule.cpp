@@ -18,7 +18,7 @@ void OutsiderRoom_Rule::Read(engine::FieldReader& r) {
 bool OutsiderRoom_Rule::CanTryGenerate(LevelMap& map, const LevelGeneratorParams&, int) {
     specialRooms.clear();
     for (const auto& room : map.rooms)
-        if (IsSecret(*room)) specialRooms.push_back(room.get());
+        if (room->IsSecret()) specialRooms.push_back(room.get());
     return !specialRooms.empty();
 }
 

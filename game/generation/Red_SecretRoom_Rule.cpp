@@ -31,7 +31,7 @@ bool Red_SecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParam
         }
     };
     for (const auto& room : map.rooms) {
-        const float w = IsSecret(*room) ? 0.0f : 1.0f;
+        const float w = room->IsSecret() ? 0.0f : 1.0f;
         const Room_Figure& figure = *room->Figure;
         if (!figure.isLarge) {
             seen.clear();

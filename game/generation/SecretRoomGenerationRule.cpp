@@ -60,10 +60,6 @@ SecretRoomGenerationRule* SecretRoomGenerationRule::Of(const RoomType* type) {
     return type ? dynamic_cast<SecretRoomGenerationRule*>(type->rule.Get()) : nullptr;
 }
 
-bool SecretRoomGenerationRule::IsSecret(const Room& room) {
-    return room.type && room.type->isSecretRoom;
-}
-
 bool SecretRoomGenerationRule::LimiterAccepts(const LevelGeneratorParams& data, const RoomType* kind,
                                               const RuleCostMap& costMap, int countToGenerate,
                                               bool useLimiter) {

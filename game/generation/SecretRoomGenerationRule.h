@@ -46,7 +46,6 @@ protected:
     // neighbour.
     enum class Shape { startRoom, againstNeighbour };
 
-    static bool IsSecret(const Room& room);
     // Calls f(cell, offset) for each offset of the room (exits or blocked exits) whose cell is on the board
     // and free.
     template <class F>

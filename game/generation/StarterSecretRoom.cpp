@@ -17,7 +17,7 @@ bool StarterSecretRoom::GenerateRooms(LevelMap& map, const LevelGeneratorParams&
     RuleCostMap scores(0);
     // A cell behind exactly one exit of an ordinary room scores 0; every further exit lowers it.
     for (const auto& room : map.rooms) {
-        const float w = IsSecret(*room) ? -10.0f : -1.0f;
+        const float w = room->IsSecret() ? -10.0f : -1.0f;
         ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
             if (scores.HasKey(c))
                 scores.AddValue(c, w);
@@ -30,7 +30,7 @@ bool StarterSecretRoom::GenerateRooms(LevelMap& map, const LevelGeneratorParams&
     // Such cells then score higher the nearer the start they are.
     bool distanceFound = true;
     for (const auto& room : map.rooms) {
-        if (IsSecret(*room)) continue;
+        if (room->IsSecret()) continue;
         ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int e) {
             const int rc = CalculateDistance(map, *room, e);
             if (rc < 0) distanceFound = false;

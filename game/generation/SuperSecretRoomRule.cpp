@@ -13,7 +13,7 @@ bool SuperSecretRoomRule::GenerateRooms(LevelMap& map, const LevelGeneratorParam
     // A cell behind one exit scores its distance from the start; a second exit or any wall rules it out.
     bool distanceFound = true;
     for (const auto& room : map.rooms) {
-        const float x = IsSecret(*room) ? -100.0f : 10.0f;
+        const float x = room->IsSecret() ? -100.0f : 10.0f;
         ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int e) {
             const int rc = CalculateDistance(map, *room, e);
             if (rc < 0) distanceFound = false;

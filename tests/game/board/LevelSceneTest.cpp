@@ -59,7 +59,7 @@ TEST_F(LevelScene, TheCampaignsFirstLevelIsDrawnAndWonByFindingEverySecretRoom) 
     game::GameMapRoomUnlockController& unlock = *hub->GameMapRoomUnlockController;
     std::vector<game::Room*> secret;
     for (const auto& room : hub->LevelMap->rooms) {
-        const bool isSecret = room->type && room->type->isSecretRoom;
+        const bool isSecret = room->IsSecret();
         EXPECT_EQ(unlock.IsUnlocked(*room), !isSecret);
         if (isSecret) secret.push_back(room.get());
     }

@@ -109,7 +109,7 @@ TEST_F(GeneratedLevelsTest, EveryShippedLevelKeepsTheRulesOfGrowth) {
             std::vector<const game::Room*> deadEnds;  // ordinary and special rooms touching one ordinary room
             for (const auto& room : map.rooms) {
                 ASSERT_EQ(map.GetRoom(room->position), room.get()) << where;
-                if (room->type && room->type->isSecretRoom) continue;
+                if (room->IsSecret()) continue;
                 weight += room->Figure->isLarge ? 2 : 1;
                 if (room->type && room->type->typeName == "Start") {
                     ++starts;
@@ -124,7 +124,7 @@ TEST_F(GeneratedLevelsTest, EveryShippedLevelKeepsTheRulesOfGrowth) {
                 EXPECT_FALSE(room->Figure->isLarge) << where;
                 bool door = false;
                 for (const game::Room* n : map.FindAllNeighbour(*room)) {
-                    if (n->type && n->type->isSecretRoom) continue;
+                    if (n->IsSecret()) continue;
                     door = door || room->Figure->IsExitsContainsPos(n->position - room->position) ||
                            n->Figure->IsExitsContainsPos(room->position - n->position);
                 }
