@@ -15,7 +15,6 @@
 #include "game/board/RoomType.h"
 #include "game/board/Room_Figure.h"
 #include "game/board/Room_GM.h"
-#include "game/foundation/GamePlayOptions.h"
 #include "game/generation/LevelGenerator.h"
 #include "game/generation/LevelGeneratorParams.h"
 #include "game/generation/RoomLayoutPicker.h"
@@ -194,10 +193,7 @@ Room_GM* LevelMapRenderer::CreateRoomView(const Room& room, bool isStart, bool s
     object->transform().localRotation = 0;
     gm->position = room.position;
     rooms.push_back(gm);
-    if (room.type) {
-        const bool alt = GamePlayOptions::data.useAltIcons && room.type->alt_icon;
-        gm->SetIcon(alt ? room.type->alt_icon.Get() : room.type->icon.Get());
-    }
+    if (room.type) gm->SetIcon(room.type->DisplayIcon());
     if (isStart)
         gm->SetColor_Base(StartRoomBaseColor);
     else if (room.type && room.type->overridesColor)

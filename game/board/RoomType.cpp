@@ -5,6 +5,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/GamePlayOptions.h"
 
 namespace game {
 
@@ -21,6 +22,10 @@ void RoomType::Read(engine::FieldReader& r) {
     r.Field("renderObject", renderObject);
     r.Field("alt_icon", alt_icon);
     r.Field("LimiterOverflowHandler", LimiterOverflowHandler);
+}
+
+engine::Sprite* RoomType::DisplayIcon() const {
+    return GamePlayOptions::data.useAltIcons && alt_icon ? alt_icon.Get() : icon.Get();
 }
 
 void RoomType::Validate(engine::ContentProblems& problems) const {

@@ -37,6 +37,10 @@ public:
     void Read(engine::FieldReader& r) override;
     void Validate(engine::ContentProblems& problems) const override;
 
+    // The icon to show for the kind: its alternative icon while the alternative-icons option is on and it has
+    // one, else its icon.
+    engine::Sprite* DisplayIcon() const;
+
     // The language key of the kind's display name, "RoomType_Name_" + typeName; typeName is its default text.
     std::string NameKey() const { return "RoomType_Name_" + typeName; }
     std::vector<LocalizedString> OnLocalizationCollection() const override { return {{NameKey(), typeName}}; }
