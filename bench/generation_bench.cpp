@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +19,6 @@
 #include "game/generation/SeededGeneration.h"
 
 namespace {
-
-// The board each shipped level is designed for (content/README.md); a level missing here fails the run.
-const std::map<std::string, engine::Vec2Int> kShippedLevels = {
-    {"generation/Level_Cellar", {13, 13}},     {"generation/Level_Tunnels", {13, 13}},
-    {"generation/Level_Crypt", {13, 13}},      {"generation/Level_Halls", {13, 13}},
-    {"generation/Level_Crossroads", {13, 13}}, {"generation/Level_Depths", {20, 20}},
-    {"generation/Level_Labyrinth", {20, 20}},
-};
 
 struct Shipped {
     Shipped()
@@ -68,18 +60,20 @@ void Measure(benchmark::State& state, const game::LevelGeneratorParams& params, 
 
 void BM_GenerateShippedLevel(benchmark::State& state, const std::string& id) {
     const auto* params = Data().content.assets().Get<game::LevelGeneratorParams>(id);
-    if (!params) {
+    const std::optional<engine::Vec2Int> size = game::DesignedBoardSize(id);
+    if (!params || !size) {
         state.SkipWithError(("no level " + id).c_str());
         return;
     }
-    Measure(state, *params, kShippedLevels.at(id));
+    Measure(state, *params, *size);
 }
 
 void BM_EveryShippedLevelIsBenchmarked(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto* params : Data().content.assets().All<game::LevelGeneratorParams>()) {
-            if (!kShippedLevels.count(params->id)) {
-                state.SkipWithError(("add " + params->id + " to kShippedLevels").c_str());
+            // A level without a designed board fails the run.
+            if (!game::DesignedBoardSize(params->id)) {
+                state.SkipWithError(("add " + params->id + " to DesignedBoardSize").c_str());
                 return;
             }
         }
@@ -119,7 +113,7 @@ void BM_GenerateImpossibleLevel(benchmark::State& state) {
     never.RoomType.Set(&kind);
     never.cancelGenerationIfNotGenerated = true;
     impossible.secretRooms.insert(impossible.secretRooms.begin(), never);
-    Measure(state, impossible, kShippedLevels.at("generation/Level_Depths"));
+    Measure(state, impossible, *game::DesignedBoardSize("generation/Level_Depths"));
 }
 
 }  // namespace

@@ -10,6 +10,22 @@
 
 namespace game {
 
+std::optional<engine::Vec2Int> DesignedBoardSize(std::string_view paramsId) {
+    struct Designed {
+        std::string_view id;
+        engine::Vec2Int size;
+    };
+    static constexpr Designed kShipped[] = {
+        {"generation/Level_Cellar", {13, 13}},     {"generation/Level_Tunnels", {13, 13}},
+        {"generation/Level_Crypt", {13, 13}},      {"generation/Level_Halls", {13, 13}},
+        {"generation/Level_Crossroads", {13, 13}}, {"generation/Level_Depths", {20, 20}},
+        {"generation/Level_Labyrinth", {20, 20}},
+    };
+    for (const Designed& d : kShipped)
+        if (d.id == paramsId) return d.size;
+    return std::nullopt;
+}
+
 SeededGeneration::SeededGeneration(engine::World& world, engine::Content& content)
     : controller_(world.CreateObject("LevelGeneration")->AddComponent<LevelGenerationController>()) {
     controller_->default_SecretGenerator.Set(

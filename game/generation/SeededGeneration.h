@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -22,6 +24,10 @@ class LevelMap;
 
 // The id of the secret-room generator of normal runs in the shipped content.
 inline constexpr const char* kDefaultSecretRoomGeneratorId = "generation/SecretRooms_Default";
+
+// The board a shipped level's parameters are designed for (content/README.md), by the parameters' id; none
+// for parameters that are not shipped. In a run the level step sets the board; tools and checks use this.
+std::optional<engine::Vec2Int> DesignedBoardSize(std::string_view paramsId);
 
 struct SeededGenerationResult {
     std::shared_ptr<LevelMap> map;  // null when every attempt failed

@@ -97,9 +97,10 @@ TEST_F(GeneratedLevelsTest, TheSameSeedGivesTheSameMapAndStream) {
 // The growth rules, checked on every shipped level over many seeds.
 TEST_F(GeneratedLevelsTest, EveryShippedLevelKeepsTheRulesOfGrowth) {
     for (const game::LevelGeneratorParams* params : content.assets().All<game::LevelGeneratorParams>()) {
+        const std::optional<Vec2Int> size = game::DesignedBoardSize(params->id);
+        ASSERT_TRUE(size) << params->id << " has no designed board";
         for (std::uint32_t seed = 0; seed < 40; ++seed) {
-            const game::SeededGenerationResult result =
-                generation.Generate(*params, seed, generation_tests::BoardSizeFor(params->id));
+            const game::SeededGenerationResult result = generation.Generate(*params, seed, *size);
             ASSERT_NE(result.map, nullptr) << params->id << " seed " << seed;
             const game::LevelMap& map = *result.map;
             const std::string where = params->id + " seed " + std::to_string(seed);

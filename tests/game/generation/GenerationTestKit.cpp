@@ -15,11 +15,6 @@ engine::Content& ShippedContent() {
     return *content;
 }
 
-Vec2Int BoardSizeFor(const std::string& paramsId) {
-    const bool enlarged = paramsId == "generation/Level_Depths" || paramsId == "generation/Level_Labyrinth";
-    return enlarged ? Vec2Int{20, 20} : Vec2Int{13, 13};
-}
-
 GrowthFixture::GrowthFixture() {
     for (const char* doors :
          {"N", "E", "S", "W", "NE", "NS", "NW", "ES", "EW", "SW", "NES", "NEW", "NSW", "ESW", "NESW"}) {

@@ -17,8 +17,6 @@ using engine::Vec2Int;
 
 // The shipped content, loaded once for the test binary.
 engine::Content& ShippedContent();
-// The board a shipped level is designed for (see content/README.md): 13 x 13 unless enlarged.
-Vec2Int BoardSizeFor(const std::string& paramsId);
 
 // A one-cell catalogue with every door set, and growth parameters over it.
 struct GrowthFixture {
