@@ -26,11 +26,6 @@ RoomGrowth::RoomGrowth(LevelMap& map, const LevelGeneratorParams& data, const Mi
       params_(params),
       settings_(std::move(settings)) {}
 
-bool RoomGrowth::IsStartCell(Vec2Int cell) const {
-    return std::find(settings_.startCells.begin(), settings_.startCells.end(), cell) !=
-           settings_.startCells.end();
-}
-
 void RoomGrowth::CheckAddRoom(Room& room) {
     // The exits in shuffled order, as Room_Figure::GetRoomExitsOfTileRandomized gives them, in a buffer that
     // is reused from room to room.
@@ -39,7 +34,6 @@ void RoomGrowth::CheckAddRoom(Room& room) {
     bool deadEnd = map_.GetNeighbourCount(&room, room.position) < 2;
     for (Vec2Int d : exits_) {
         const Vec2Int target = room.position + d;
-        if (IsStartCell(target)) continue;
         if (curentRoomCount >= maxRoomCount) break;
         if (!map_.IsInRange(target)) continue;
         if (map_.GetNeighbour(&room, target)) continue;

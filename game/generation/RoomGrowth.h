@@ -23,7 +23,6 @@ public:
     struct Settings {
         const Room_Figure* starRoom = nullptr;  // the start rooms' shape, also given to boss rooms
         bool CancelGenerationIfNotEnoughSpecialRoomSpace = false;
-        std::vector<engine::Vec2Int> startCells;  // cells never grown onto (the other branches' starts)
     };
 
     RoomGrowth(LevelMap& map, const LevelGeneratorParams& data, const MinorGenerationParams& params,
@@ -56,7 +55,6 @@ public:
     bool shapeError = false;
 
 private:
-    bool IsStartCell(engine::Vec2Int cell) const;
     // Reshapes a boss or special room to fit its neighbour when its kind has its own shapes.
     void FitSpecialShape(Room& room);
 
