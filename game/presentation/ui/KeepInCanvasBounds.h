@@ -1,4 +1,6 @@
-// Keeps a panel (a tooltip, a popup) inside its canvas, `padding` away from the edges, when asked.
+// Keeps a panel (a tooltip, a popup) inside its canvas, `padding` (canvas units) away from the edges, when
+// asked. The panel's anchored position is taken as its offset from the canvas centre: centre anchors and
+// pivot, under parents centred on the canvas, which may be scaled.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -263,14 +263,37 @@ TEST_F(UiTest, AchievementGatesFollowTheRegistry) {
     EXPECT_FALSE(w.Find("Hint")->activeSelf());
 }
 
-TEST_F(UiTest, APanelIsClampedIntoItsCanvas) {
-    Load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "Tip", "components": [{"type": "RectTransform", "position": [400, -600], "size": [100, 60]},
-                                       {"type": "KeepInCanvasBounds"}]}]})");
-    auto* tip = w.Find("Canvas/Tip")->GetComponent<game::KeepInCanvasBounds>();
-    tip->ForceUpdateBounds();
-    // Half the canvas is 270 x 480; half the panel 50 x 30; the padding 20.
-    EXPECT_EQ(tip->rectTransform->anchoredPosition, (engine::Vec2{200, -430}));
+TEST_F(UiTest, APanelIsClampedIntoItsCanvasWhateverTheScreenAndItsParentsScale) {
+    // A screen twice the reference size: a canvas unit is two pixels.
+    w.present->headlessScreen->SetResolution(1080, 1920, false);
+    const std::string tip = R"({"name": "Tip", "components": [{"type": "RectTransform", "size": [100, 60]},
+                                                             {"type": "KeepInCanvasBounds"}]})";
+    Load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" + tip + R"(,
+        {"name": "Popup", "scale": [2, 1.25, 1], "components": [{"type": "RectTransform", "size": [540, 960]}],
+         "children": [)" + tip + "]}]}");
+    // Half the canvas is 270 x 480 units, the padding 20 units: on the screen the edges stay 40 pixels inside.
+    // Half the panel is 50 x 30 units; grown by its parent, 100 x 37.5, and its centre stays within
+    // 150 x 422.5 units of the canvas centre, which are 75 x 338 of its parent's units.
+    const struct {
+        const char* panel;
+        engine::Vec2 from, clamped;
+        engine::Rect onScreen;
+    } rows[] = {
+        {"Canvas/Tip", {400, -600}, {200, -430}, {840, 40, 200, 120}},
+        {"Canvas/Popup/Tip", {400, -600}, {75, -338}, {640, 40, 400, 150}},
+        {"Canvas/Popup/Tip", {-400, 600}, {-75, 338}, {40, 1730, 400, 150}},
+        {"Canvas/Popup/Tip", {10, -20}, {10, -20}, {380, 835, 400, 150}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.panel) + " from " + std::to_string(row.from.x) + ", " +
+                     std::to_string(row.from.y));
+        auto* clamp = w.Find(row.panel)->GetComponent<game::KeepInCanvasBounds>();
+        clamp->rectTransform->anchoredPosition = row.from;
+        clamp->ForceUpdateBounds();
+        EXPECT_EQ(clamp->rectTransform->anchoredPosition, row.clamped);
+        w.Frames(1);
+        EXPECT_EQ(clamp->rectTransform->ScreenRect(), row.onScreen);
+    }
 }
 
 }  // namespace
