@@ -2,6 +2,9 @@
 // the recovery from an unreadable profile and what quitting writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -215,6 +218,34 @@ TEST_F(SaveLoadControllerTest, AnUnreadableProfileIsKeptUnderABackupKeyAndNeverO
         ASSERT_TRUE(Stored());
         EXPECT_TRUE(Stored()->Find("Cheats"));
     }
+}
+
+TEST_F(SaveLoadControllerTest, WhenTheBackupCannotBeWrittenTheStoredProfileIsNeverOverwritten) {
+    const std::string text = "%%% not base64";
+    game.prefs->SetString("ProfileData", text);
+    ASSERT_TRUE(game.prefs->Save());
+    // The backup's flush fails; every later write would succeed.
+    bool failed = false;
+    game.prefs->beforeRenameHook = [&] { return std::exchange(failed, true); };
+    engine::LogCapture log;
+    Boot();
+    ASSERT_TRUE(failed);
+    auto logged = [&](const std::string& part) {
+        return std::any_of(log.Lines().begin(), log.Lines().end(), [&](const engine::LogLine& l) {
+            return l.level == engine::LogLevel::Error && l.message.find(part) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(logged("its backup could not be written"));
+    EXPECT_FALSE(Holder<OptionsSaveLoadDataHolder>().HasSaveData()) << "a fresh profile";
+    EXPECT_EQ(game.prefs->GetString("ProfileData"), text);
+    EXPECT_FALSE(game.prefs->HasKey("ProfileData.unreadable.2026-03-14_09-30-00")) << "no half-made backup";
+
+    Store().SaveObject(std::make_shared<CheatsData>(), "Cheats");
+    game.Frame();
+    game.Quit();
+    EXPECT_TRUE(logged("The profile is not written"));
+    engine::PreferenceStore disk(game.folder.path() / "prefs");
+    EXPECT_EQ(disk.GetString("ProfileData"), text) << "neither the physics step nor quitting wrote over it";
 }
 
 TEST_F(SaveLoadControllerTest, APendingWriteIsWrittenBeforeTheMainMenuReloadsTheProfile) {

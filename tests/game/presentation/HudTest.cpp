@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/presentation/PassiveItemUIElement.h"
 #include "game/presentation/PlayerPassiveItemsUIController.h"
 #include "game/presentation/TransferAnimationUIObject.h"
@@ -203,6 +204,19 @@ TEST(HudPanels, PassiveItemsTrinketAndComboFollowThePlayer) {
     EXPECT_FALSE(passives.items[0]->image->material);
     f.items->RemoveItem(charm, f.Args());
     EXPECT_TRUE(passives.items.empty());
+
+    // Items of the same name: removing one removes its own element alone, and those after it move up.
+    game::Item* first = f.GrantShown("Charm");
+    game::Item* second = f.GrantShown("Charm");
+    ASSERT_EQ(passives.items.size(), 2u);
+    f.items->RemoveItem(second, f.Args());
+    ASSERT_EQ(passives.items.size(), 1u);
+    EXPECT_EQ(passives.items[0]->item.Get(), first);
+    game::Item* third = f.GrantShown("Charm");
+    f.items->RemoveItem(first, f.Args());
+    ASSERT_EQ(passives.items.size(), 1u);
+    EXPECT_EQ(passives.items[0]->item.Get(), third);
+    EXPECT_EQ(passives.items[0]->GetComponent<engine::RectTransform>()->anchoredPosition, (engine::Vec2{0, 0}));
 
     EXPECT_EQ(f.Shows("TestHud/Canvas/Trinket/Holder"), "-") << "no trinket: hidden";
     game::Item* vial = f.Copy("Vial");  // costs a heart, pays 4 gold
