@@ -49,6 +49,8 @@ void InputReader::OnDisable() {
 }
 
 void InputReader::OnInputGroupChanged() {
+    // A walk of the set still runs over the old one: its elements move to `replaced_` untouched.
+    if (dispatching_ > 0) replaced_.push_back(std::move(curentListeners));
     curentListeners.clear();
     for (InputListener* listener : InputManager_SO->GetCurentGroup()) curentListeners.emplace_back(listener);
 }
@@ -63,6 +65,22 @@ bool InputReader::IsListenerCurent(const std::string& name) const {
                        [&](const engine::Ref<InputListener>& l) { return l && l->ListenerName == name; });
 }
 
+// No copy of the set: a moved vector keeps its elements where they are, so the walk goes on over the set
+// that a change replaced, which is freed when the outermost walk ends.
+template <class Visit>
+void InputReader::ForEachCurentListener(Visit visit) {
+    struct Walk {
+        InputReader& reader;
+        explicit Walk(InputReader& r) : reader(r) { ++reader.dispatching_; }
+        ~Walk() {
+            if (--reader.dispatching_ == 0) reader.replaced_.clear();
+        }
+    } walk(*this);
+    const engine::Ref<InputListener>* listener = curentListeners.data();
+    for (const auto* end = listener + curentListeners.size(); listener != end; ++listener)
+        if (InputListener* l = listener->Get()) visit(*l);
+}
+
 void InputReader::Update() {
     if (EventSystem && EventSystem->IsPointerOverGameObject(-1)) return;
     const engine::Input* input = world().Service<engine::Input>();
@@ -74,14 +92,11 @@ void InputReader::Update() {
         worldMousePos.z = 0;
     }
     const InputListener::InputUpdateEventArgs args{mousePos, worldMousePos};
-    for (const auto& listener : std::vector(curentListeners))
-        if (listener) listener->OnInputUpdate(args);
+    ForEachCurentListener([&](InputListener& listener) { listener.OnInputUpdate(args); });
 }
 
-// The set is copied first: a listener may open or close a window, which changes the set.
 void InputReader::FanOut(engine::Event<> InputListener::*event) {
-    for (const auto& listener : std::vector(curentListeners))
-        if (listener) ((*listener).*event).Invoke();
+    ForEachCurentListener([&](InputListener& listener) { (listener.*event).Invoke(); });
 }
 
 void InputReader::OnActivate_InputAction() {

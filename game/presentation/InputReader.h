@@ -56,8 +56,14 @@ protected:
     void OnDisable() override;
 
 private:
+    // Calls `visit` on every listener of the set as it stood when the call began, skipping those destroyed
+    // since: a listener may open or close a window, which replaces the set.
+    template <class Visit>
+    void ForEachCurentListener(Visit visit);
     void FanOut(engine::Event<> InputListener::*event);
     engine::ListenerId groupChanged_ = 0;
+    int dispatching_ = 0;                                            // nested walks of the set
+    std::vector<std::vector<engine::Ref<InputListener>>> replaced_;  // sets still walked, freed after
 };
 
 }  // namespace game

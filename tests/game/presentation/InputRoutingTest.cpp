@@ -151,6 +151,37 @@ TEST(InputRouting, TheReaderFansActivationOutToTheListenersThatHoldInput) {
     EXPECT_FALSE(f.levelListener->IsActive());
 }
 
+TEST(InputRouting, AFanOutReachesTheListenersThatHeldInputWhenItBegan) {
+    InputFixture f;
+    game::InputReader& reader = *f.routing->InputReader;
+    std::vector<InputListener*> board = {f.levelListener};
+    for (const char* name : {"Second", "Third"}) {
+        auto* l = f.world->CreateObject(name)->AddComponent<InputListener>();
+        l->ListenerName = name;
+        board.push_back(l);
+    }
+    ASSERT_TRUE(reader.IsListenerCurent("Third"));
+    auto* note = f.world->CreateObject("Note", f.Find("Window"))->AddComponent<InputListener>();
+    note->ListenerName = "Note";
+    note->InputGroup = f.windowListener->InputGroup;
+    std::vector<std::string> heard;
+    for (InputListener* l : {board[0], board[1], board[2], f.windowListener, note})
+        l->OnActivate.Add([&heard, l] { heard.push_back(l->ListenerName); });
+    // The first listener opens the window (its two listeners), the second closes it again, the third opens
+    // it: three sets replace the one being walked, and the walk still reaches the board's three listeners,
+    // not the window's.
+    board[0]->OnActivate.Add([&] { f.ShowWindow(true); });
+    board[1]->OnActivate.Add([&] { f.ShowWindow(false); });
+    board[2]->OnActivate.Add([&] { f.ShowWindow(true); });
+    reader.OnActivate_InputAction();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Level", "Second", "Third"}));
+    EXPECT_TRUE(reader.IsListenerCurent("Window"));
+    EXPECT_FALSE(reader.IsListenerCurent("Level"));
+    heard.clear();
+    reader.OnActivate_InputAction();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Window", "Note"}));
+}
+
 TEST(InputRouting, PointerPositionsReachTheHoldersOnlyWithKeyboardAndMouse) {
     InputFixture f;
     f.present->scripted->MouseMove(f.ScreenOf({1, 2}));
