@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/foundation/MainLocalizationController.h"
+#include "game/presentation/shop/ItemWindowText.h"
 #include "game/run/Item.h"
 
 namespace game {
@@ -35,8 +35,7 @@ void ItemSelectUI::Awake() {
 void ItemSelectUI::SetUp(game::Item& shown) {
     item = &shown;
     if (itemImage) itemImage->sprite.Set(shown.Sprite.Get());
-    const auto keys = shown.GetLocalizationIDs();
-    if (itemName && !keys.empty()) itemName->SetText(MainLocalizationController::GetString(keys[0]));
+    if (itemName) itemName->SetText(LocalizedItemName(shown));
     ItemSavedName = shown.Name;
 }
 

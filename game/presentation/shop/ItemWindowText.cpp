@@ -28,8 +28,7 @@ const Item* ItemToDrop() {
 }  // namespace
 
 std::string LocalizedItemName(const Item& item) {
-    const auto keys = item.GetLocalizationIDs();
-    return keys.empty() ? item.Name : MainLocalizationController::GetString(keys[0]);
+    return MainLocalizationController::GetString(item.NameKey());
 }
 
 void ItemWindowText::Clear() const {
@@ -38,9 +37,8 @@ void ItemWindowText::Clear() const {
 
 void ItemWindowText::Show(const Item& item, const std::string& activeLabel, const std::string& passiveLabel,
                           const std::string& overrideLabel) const {
-    const auto keys = item.GetLocalizationIDs();
-    Set(itemName, keys.size() > 0 ? MainLocalizationController::GetString(keys[0]) : item.Name);
-    Set(itemDescription, keys.size() > 1 ? MainLocalizationController::GetString(keys[1]) : item.Description);
+    Set(itemName, LocalizedItemName(item));
+    Set(itemDescription, MainLocalizationController::GetString(item.DescriptionKey()));
     Set(activeText, item.isUseItem ? activeLabel : passiveLabel);
     const Item* dropped = item.isUseItem ? ItemToDrop() : nullptr;
     Set(onItemOverride, dropped ? overrideLabel + " " + LocalizedItemName(*dropped) : "");
