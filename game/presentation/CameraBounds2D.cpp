@@ -4,9 +4,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/board/GameMapSizeController.h"
-#include "game/board/GridMap.h"
 #include "game/board/MainGameLevelMapController.h"
+#include "game/presentation/BoardWorldRect.h"
 
 namespace game {
 
@@ -31,13 +30,9 @@ void CameraBounds2D::Initialize(engine::Camera* camera) {
 void CameraBounds2D::CalculateBounds() {
     engine::Vec2 centre = transform().position().xy();
     engine::Vec2 size = scaleBound;
-    const MainGameLevelMapController* main = MainGameLevelMapController::Instance;
-    if (followBoardSize && main && main->grid && GameMapSizeController::Instance) {
-        const engine::Vec2Int cells = GameMapSizeController::Instance->curentMapSize;
-        const engine::Vec2 from = main->grid->CellToWorld({0, 0}).xy();
-        const engine::Vec2 to = main->grid->CellToWorld(cells).xy();
-        centre = (from + to) * 0.5f;
-        size += to - from;
+    if (const std::optional<engine::Rect> board = followBoardSize ? BoardWorldRect() : std::nullopt) {
+        centre = {board->x + board->width / 2, board->y + board->height / 2};
+        size += engine::Vec2{board->width, board->height};
     }
     centre += offset;
     maxXlimit = {centre.x - size.x / 2, centre.x + size.x / 2};

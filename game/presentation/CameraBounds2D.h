@@ -1,6 +1,6 @@
 // The rectangle of the world that the map camera's centre stays in. It is designer data (a size and an
-// offset around the object's position) or, with `followBoardSize`, the board of the scene's board-size
-// controller, recalculated at every level set-up so that enlarged boards can be panned over entirely.
+// offset around the object's position) or, with `followBoardSize`, the board (BoardWorldRect), recalculated
+// at every level set-up so that enlarged boards can be panned over entirely.
 #pragma once
 
 #include "engine/core/Component.h"

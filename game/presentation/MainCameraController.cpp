@@ -8,10 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/board/GameMapSizeController.h"
-#include "game/board/GridMap.h"
-#include "game/board/LevelMap.h"
 #include "game/board/MainGameLevelMapController.h"
+#include "game/presentation/BoardWorldRect.h"
 #include "game/presentation/CameraController.h"
 #include "game/presentation/GameLevelInputManager.h"
 #include "game/presentation/InputListener.h"
@@ -44,16 +42,11 @@ void MainCameraController::Start() {
 }
 
 void MainCameraController::FitBoard() {
-    const MainGameLevelMapController* main = MainGameLevelMapController::Instance;
-    if (!cam || !main || !main->grid) return;
-    const engine::Vec2Int cells =
-        GameMapSizeController::Instance ? GameMapSizeController::Instance->curentMapSize
-        : main->LevelMap                ? engine::Vec2Int{main->LevelMap->LevelX, main->LevelMap->LevelY}
-                                        : engine::Vec2Int{0, 0};
-    const engine::Vec3 board = main->grid->CellToWorld(cells) - main->grid->CellToWorld({0, 0});
+    const std::optional<engine::Rect> board = BoardWorldRect();
+    if (!cam || !board) return;
     const engine::Rect screen = cam->pixelRect();
     const engine::Rect area = boardArea ? boardArea->ScreenRect() : screen;
-    const float width = board.x + 2 * boardMargin, height = board.y + 2 * boardMargin;
+    const float width = board->width + 2 * boardMargin, height = board->height + 2 * boardMargin;
     if (width <= 0 || height <= 0 || area.width <= 0 || area.height <= 0) return;
     const float pixelsPerUnit = std::min(area.width / width, area.height / height);
     cam->orthographicSize =

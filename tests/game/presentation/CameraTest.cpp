@@ -51,6 +51,12 @@ TEST(MapCamera, BoundsCanFollowTheBoardSizeAtEveryLevelSetUp) {
     EXPECT_EQ(bounds.maxYlimit, (Vec2{0, 14}));
     f.camera->GetComponent<game::CameraController>()->Move({-1000, 1000, 0});
     EXPECT_EQ(f.camera->transform().position(), (Vec3{-1, 14, -10}));
+    // Without a map-size controller the board is the hub's level map, as the zoom takes it.
+    game::GameMapSizeController::Instance->SetEnabled(false);
+    ASSERT_FALSE(game::GameMapSizeController::Instance);
+    bounds.CalculateBounds();
+    EXPECT_EQ(bounds.maxXlimit, (Vec2{-1, 6}));
+    EXPECT_EQ(bounds.maxYlimit, (Vec2{0, 3}));
 }
 
 TEST(MapCamera, AnEdgeFieldPansWhileThePointerRestsOnIt) {
