@@ -104,6 +104,11 @@ void StatisticsController::OnDisable() {
         achievements->RemoveNewAchievmentUnlockedListeners(*this);
 }
 
+void StatisticsController::OnDestroy() {
+    // An older controller going after a newer one has taken over leaves the newer one in place.
+    if (Instance == this) Instance = nullptr;
+}
+
 void StatisticsController::Update() {
     // Real time: a paused game clock does not stop the play time.
     gameTimePlayed += time().unscaledDeltaTime;

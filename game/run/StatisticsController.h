@@ -38,7 +38,7 @@ public:
         engine::Sprite* Sprite = nullptr;
     };
 
-    // The newest controller.
+    // The newest controller; cleared when that one is destroyed.
     static inline StatisticsController* Instance = nullptr;
 
     std::vector<CollectedItem> ItemsCollected;   // every item added to the inventory, repeats kept
@@ -68,6 +68,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void LoadAwake(std::shared_ptr<StatisticsSaveData> data) override;
     std::shared_ptr<StatisticsSaveData> SaveDataRequest() override;

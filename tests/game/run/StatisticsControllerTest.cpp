@@ -1,7 +1,12 @@
 // The run's statistics: the secret rooms found in order, levels won, the play time (also while paused) and
 // its text, the level count of a campaign, the win streak changed once by every end of a run (victory,
-// defeat, restart), and the statistics kept across a continued run.
+// defeat, restart), the statistics kept across a continued run, and the newest controller as the one the
+// end-of-run windows read, cleared when it goes.
 #include <gtest/gtest.h>
+
+#include "engine/core/Content.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/World.h"
 
 #include "game/board/MainGameLevelMapController.h"
 #include "game/run/CompainLevelsData_SO.h"
@@ -51,6 +56,29 @@ TEST(StatisticsControllerTest, SecretRoomsFoundAndLevelsWonAreCountedAndTimeRuns
     f.world->time().timeScale = 0;
     f.StepSeconds(2);
     EXPECT_NEAR(statistics.gameTimePlayed - before, 2, 0.02);
+}
+
+TEST(StatisticsControllerTest, TheInstanceIsTheNewestLiveControllerAndNoneOnceTheLastGoes) {
+    engine::Content content{"."};
+    content.AddScene("Run", R"({"objects": [
+        {"name": "Statistics", "components": [{"type": "StatisticsController"}]}]})");
+    content.AddScene("Menu", R"({"objects": []})");
+    engine::World world{content};
+    engine::HeadlessDriver driver{world};
+    world.LoadSceneNow("Run");
+    world.LoadSceneNow("Run");  // reloaded: the new scene's controller
+    ASSERT_NE(StatisticsController::Instance, nullptr);
+    EXPECT_EQ(StatisticsController::Instance, world.FindObjectOfType<StatisticsController>());
+
+    StatisticsController* older = StatisticsController::Instance;
+    auto* newer = world.CreateObject("Newer")->AddComponent<StatisticsController>();
+    world.Destroy(&older->gameObject());
+    driver.Step();
+    EXPECT_EQ(StatisticsController::Instance, newer) << "an older controller going leaves the newer one";
+
+    world.LoadSceneNow("Menu");  // a scene without statistics
+    EXPECT_EQ(StatisticsController::Instance, nullptr);
+    world.Shutdown();
 }
 
 // Records the win streak's changes.
