@@ -7,7 +7,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/board/RoomType.h"
 #include "game/board/SceretRoomTipBase.h"
-#include "game/foundation/GamePlayOptions.h"
 #include "game/presentation/ErrorRoom_UICounter.h"
 #include "game/presentation/IRoomsBook.h"
 
@@ -23,9 +22,7 @@ void RoomCounterUIElement::Read(engine::FieldReader& r) {
 
 void RoomCounterUIElement::SetUp(const GameRoomCounter::RoomCounter& counter, bool isSpecial, bool isHidden) {
     type = counter.type;
-    if (RoomTypeImage && type)
-        RoomTypeImage->sprite =
-            GamePlayOptions::data.useAltIcons && type->alt_icon ? type->alt_icon : type->icon;
+    if (RoomTypeImage && type) RoomTypeImage->sprite.Set(type->DisplayIcon());
     hiddenMode = isHidden;
     if (SpecialBroded) SpecialBroded->SetActive(isSpecial);
     UpdateCount(counter);

@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/MainGameLevelMapController.h"
 #include "game/board/RoomType.h"
-#include "game/foundation/GamePlayOptions.h"
 #include "game/presentation/IRoomsBook.h"
 #include "game/presentation/RoomCounterUIElement.h"
 #include "game/presentation/UnlockedRoomsCounterUIController.h"
@@ -53,9 +52,7 @@ void RoomHelpWindowController::OpenWindow(const RoomType* kind) {
     const auto info = holder ? holder->GetInfo(kind) : std::nullopt;
     if (!info) return CloseWindow();
     if (window) window->SetActive(true);
-    if (iconImage)
-        iconImage->sprite.Set(GamePlayOptions::data.useAltIcons && kind->alt_icon ? kind->alt_icon.Get()
-                                                                                  : info->icon);
+    if (iconImage) iconImage->sprite.Set(kind->DisplayIcon());
     if (RoomName) RoomName->SetText(info->name);
     if (RoomDescr) RoomDescr->SetText(info->description);
     cType = kind;

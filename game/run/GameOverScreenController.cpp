@@ -7,7 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/board/RoomType.h"
-#include "game/foundation/GamePlayOptions.h"
 #include "game/presentation/InputListener.h"
 #include "game/presentation/MainCameraController.h"
 
@@ -68,11 +67,8 @@ void GameOverScreenController::FullSkip() {
     if (!notFirstShow) {
         if (itemHolder)
             for (const auto& item : items) AddPicture(*itemHolder, item.Sprite);
-        const bool alternative = GamePlayOptions::data.useAltIcons;
         if (roomIconHolder)
-            for (const RoomType* room : rooms)
-                AddPicture(*roomIconHolder,
-                           alternative && room->alt_icon ? room->alt_icon.Get() : room->icon.Get());
+            for (const RoomType* room : rooms) AddPicture(*roomIconHolder, room->DisplayIcon());
     }
     notFirstShow = true;
 }

@@ -9,7 +9,6 @@
 #include "game/board/GridMap.h"
 #include "game/board/MainGameLevelMapController.h"
 #include "game/board/Room.h"
-#include "game/board/RoomType.h"
 #include "game/presentation/GameUIController.h"
 #include "game/run/ExplosionController.h"
 #include "game/run/Player.h"
@@ -48,7 +47,7 @@ void PlayerRoomRewardController::Start() {
 }
 
 void PlayerRoomRewardController::OnRoomUnlocked(Room& room) {
-    if (!room.type || !room.type->isSecretRoom || comboRewardIncreases.empty()) return;
+    if (!room.IsSecret() || comboRewardIncreases.empty()) return;
     const int step = std::min(curentCombo - 1, static_cast<int>(comboRewardIncreases.size()) - 1);
     RewardEventArgs args(baseRoomReward + comboRewardIncreases[static_cast<size_t>(std::max(step, 0))],
                          curentCombo);

@@ -139,7 +139,7 @@ void StatisticsController::OnAchievementUnlocked(IRunAchievement& achievement) {
 }
 
 void StatisticsController::OnRoomUnlocked(const Room& room) {
-    if (room.type && room.type->isSecretRoom) roomsUnlocked.push_back(room.type);
+    if (room.IsSecret()) roomsUnlocked.push_back(room.type);
 }
 
 void StatisticsController::OnItemAdded(const Item* item) {

@@ -11,7 +11,6 @@
 #include "game/board/GameMapRoomUnlockController.h"
 #include "game/board/MainGameLevelMapController.h"
 #include "game/board/Room.h"
-#include "game/board/RoomType.h"
 #include "game/foundation/IPlayerHPController.h"
 #include "game/foundation/SaveLoadController.h"
 #include "game/presentation/sound/GameMusicController.h"
@@ -92,7 +91,7 @@ void GameSoundController::PlayEntry(GameAudioData SoundControllerData::*entry) {
 }
 
 void GameSoundController::OnRoomUnlocked(const Room& room) {
-    if (room.type && room.type->isSecretRoom) PlayEntry(&SoundControllerData::breakWall);
+    if (room.IsSecret()) PlayEntry(&SoundControllerData::breakWall);
 }
 
 void GameSoundController::SetSoundVolume(float volume) {

@@ -14,7 +14,7 @@
 #include "game/board/LevelMap.h"
 #include "game/board/LevelMapRenderer.h"
 #include "game/board/MainGameLevelMapController.h"
-#include "game/board/RoomType.h"
+#include "game/board/Room.h"
 #include "game/presentation/GameLevelInputManager.h"
 #include "game/presentation/sound/GameMusicController.h"
 #include "game/presentation/sound/GameSoundController.h"
@@ -61,7 +61,7 @@ engine::Vec2Int Diggable(const game::MainGameLevelMapController& hub, bool secre
         for (int y = 0; y < map.LevelY; ++y) {
             const engine::Vec2Int c{x, y};
             const game::Room* room = map.GetRoom(c);
-            const bool isSecret = room && room->type && room->type->isSecretRoom;
+            const bool isSecret = room && room->IsSecret();
             if (!hub.GameMapRoomUnlockController->IsUnlocked(c) &&
                 hub.GameMapRoomUnlockController->CanCheckToUnlock(c) && isSecret == secret &&
                 (secret || !room))

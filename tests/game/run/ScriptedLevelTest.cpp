@@ -11,7 +11,7 @@
 #include "game/board/GameTilemapController.h"
 #include "game/board/LevelMap.h"
 #include "game/board/MainGameLevelMapController.h"
-#include "game/board/RoomType.h"
+#include "game/board/Room.h"
 #include "game/presentation/GameLevelInputManager.h"
 #include "game/run/GameProgressionController.h"
 #include "game/run/Player.h"
@@ -59,7 +59,7 @@ protected:
                 if (hub->GameMapRoomUnlockController->IsUnlocked(c) ||
                     !hub->GameMapRoomUnlockController->CanCheckToUnlock(c))
                     continue;
-                if ((room && room->type && room->type->isSecretRoom) == secret && (secret || !room) &&
+                if ((room && room->IsSecret()) == secret && (secret || !room) &&
                     !hub->GameTilemapController->IsMarked(c))
                     return c;
             }

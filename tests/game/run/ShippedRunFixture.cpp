@@ -6,7 +6,6 @@
 #include "game/board/GameTilemapController.h"
 #include "game/board/LevelMap.h"
 #include "game/board/Room.h"
-#include "game/board/RoomType.h"
 #include "game/presentation/GameLevelInputManager.h"
 #include "game/presentation/InputListener.h"
 #include "game/presentation/ScreenTransitionController.h"
@@ -102,7 +101,7 @@ std::optional<engine::Vec2Int> ShippedRunFixture::Diggable(bool secret) const {
             if (unlock.IsUnlocked(c) || !unlock.CanCheckToUnlock(c) ||
                 Hub().GameTilemapController->IsMarked(c))
                 continue;
-            const bool isSecret = room && room->type && room->type->isSecretRoom;
+            const bool isSecret = room && room->IsSecret();
             if (secret ? isSecret : !room) return c;
         }
     return std::nullopt;
