@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "engine/core/Content.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ContentFolder.h"
 
 namespace run_tests {
 namespace {
 
 TEST(ProgressionStepsTest, StepsThatWaitForTheFadeInAreRefusedWithoutATransition) {
-    testing_support::TempFolder folder;
-    folder.Write("project.json", R"({"bootScene": "Empty"})");
-    folder.Write("scenes/Empty.json", R"({"objects": []})");
+    testing_support::ContentFolder folder;
     folder.Write("assets/steps.json", R"([
         {"type": "Progresison_LoadLevel", "id": "steps/Level"},
         {"type": "Progresison_LoadLevel", "id": "steps/ShownLevel", "needTransition": true},
