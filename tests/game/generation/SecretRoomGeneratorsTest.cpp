@@ -67,6 +67,13 @@ TEST_F(SecretRoomGeneratorsTest, KindsAreChosenUpToTheCountAndPlacedInKindOrder)
     EXPECT_EQ(order, (std::vector<std::string>{"B", "B", "A", "A"}));
     EXPECT_EQ(ruleA.limiterFlags, (std::vector<bool>{false, true}));
 
+    // A reaches the count on its own: the pass stops there, B is neither tested nor placed.
+    order.clear();
+    const engine::RandomState second = board_tests::LevelGenState();
+    ASSERT_TRUE(secretGenerator.AddSecretRooms(map, params, Minor(2)));
+    EXPECT_EQ(board_tests::DrawsSince(second), 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"A", "A"}));
+
     ruleA.limiterFlags.clear();
     params.secretRooms = {Container(kindA, 3)};
     ASSERT_TRUE(secretGenerator.AddSecretRooms(map, params, Minor(3, true)));
