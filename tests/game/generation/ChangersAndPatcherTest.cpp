@@ -81,6 +81,24 @@ TEST_F(OverflowPatcherTest, PatchesDownToWhatThePlayerCanAfford) {
     EXPECT_EQ(first->Figure->RoomExits.size(), 3u);
 }
 
+TEST_F(OverflowPatcherTest, TheLimitersMaximumBoundsManyHeartsAndWallCellsArePatchedFirst) {
+    // Two rooms with a wall towards a recorded cell each, above the crosses.
+    map = kit.Map({".n..n............", ".................", ".x..x..x..x..x...", "................."},
+                  {{'x', {&cross}}, {'n', {&kit.Cell("N")}}});
+    limiter.limiterOverflowData.blockedPositions = {{2, 3}, {5, 3}};
+    limiter.maxOverallCount = 2;
+    context.hearts = 10;
+    game::GenerationScope scope(context, nullptr);
+    game::OverflowLevelMapPatcher::PatchLevelMap(*map, params, &picker, game::MinorGenerationParams());
+    // 7 cells, 2 allowed: both walls open a door, then the first three crosses close theirs.
+    EXPECT_TRUE(map->GetRoom({1, 3})->Figure->IsExitsContainsPos({1, 0}));
+    EXPECT_TRUE(map->GetRoom({4, 3})->Figure->IsExitsContainsPos({1, 0}));
+    std::vector<bool> doorKept;
+    for (int i = 0; i < 5; ++i)
+        doorKept.push_back(map->GetRoom({1 + 3 * i, 1})->Figure->IsExitsContainsPos({1, 0}));
+    EXPECT_EQ(doorKept, (std::vector<bool>{false, false, false, true, true}));
+}
+
 TEST_F(OverflowPatcherTest, EasyModeAndTheBestOverflowPatchEverything) {
     context.easy = true;
     {
