@@ -46,6 +46,24 @@ TEST(RuleCostMapTest, ScoresSortHighestFirstKeepingInsertionOrderAmongTies) {
     EXPECT_EQ(map.GetTileText({1, 1}), "Tile: (1, 1)\nValue: 2.5");
 }
 
+TEST(RuleCostMapTest, ManyCellsWithNegativeCoordinatesKeepTheirOwnScores) {
+    // 192 cells around the origin, more than the first table holds, so it grows while they are scored.
+    std::vector<Vec2Int> cells;
+    for (int y = -6; y < 6; ++y)
+        for (int x = -8; x < 8; ++x) cells.push_back({x, y});
+    RuleCostMap map;
+    for (size_t i = 0; i < cells.size(); ++i) map.SetValue(cells[i], static_cast<float>(i));
+    for (const Vec2Int& c : cells) map.AddValue(c, 0.5f);  // each is found again, none is added twice
+    ASSERT_EQ(map.Scores().size(), cells.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(map.GetValue(cells[i]), static_cast<float>(i) + 0.5f) << cells[i].x << "," << cells[i].y;
+    for (Vec2Int outside :
+         {Vec2Int{-9, 0}, Vec2Int{8, 0}, Vec2Int{0, -7}, Vec2Int{0, 6}, Vec2Int{INT_MIN, -1}})
+        EXPECT_FALSE(map.HasKey(outside)) << outside.x << "," << outside.y;
+    map.ReSort();
+    EXPECT_EQ(map.PeekMaxKey(), cells.back());
+}
+
 TEST(RuleCostMapTest, RandomTieBreakDrawsAmongTheLeadersOnly) {
     std::set<int> takenFromTied, takenFromAllEqual;
     for (std::uint32_t seed = 0; seed < 200; ++seed) {
