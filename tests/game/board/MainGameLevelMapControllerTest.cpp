@@ -1,13 +1,16 @@
 // The board hub: level set-up (uncovering, counters, cursor, camera), the level input's actions, the
 // victory routine with and without a victory text, a level that ends once (victory, an immediate win, the
-// player's death), a second hub, and a generation that fails.
+// player's death), a second hub, and a restart while the level is drawn, with a generation that fails and one
+// that succeeds.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputBackend.h"
 #include "game/board/GameMapSizeController.h"
 #include "game/board/GameSelectTileController.h"
+#include "game/board/Room_GM.h"
 #include "game/generation/LevelGenerationController.h"
+#include "game/generation/LevelGenerator.h"
 #include "game/run/GameVictoryController.h"
 #include "tests/game/board/LevelFixture.h"
 
@@ -154,6 +157,27 @@ TEST(MainGameLevelMapControllerTest, ALevelEndsOnceWhicheverWayItEnds) {
     EXPECT_EQ(events.order, (std::vector<std::string>{"setup", "over", "victory"}));
 }
 
+// A level generator giving a start room at (2, 2) and an ordinary room east of it.
+class TwoRooms : public game::LevelGenerator {
+public:
+    const game::Room_Figure* figure = nullptr;
+    const game::RoomType* start = nullptr;
+    bool GenerateLevel(game::LevelMap& map, const game::LevelGeneratorParams*, const MinorGenerationParams&,
+                       game::SecretRoomGenerator*) override {
+        map.PlaceRoom(std::make_shared<game::Room>(figure, 0, start), {2, 2}, Vec2Int::None());
+        map.PlaceRoom(std::make_shared<game::Room>(figure, 1), {3, 2}, {2, 2});
+        return true;
+    }
+    std::vector<Vec2Int> GetStartRooms() const override { return {{2, 2}}; }
+};
+
+std::vector<Vec2Int> ViewCells(const game::LevelMapRenderer& renderer) {
+    std::vector<Vec2Int> cells;
+    for (const auto& view : renderer.rooms)
+        if (view) cells.push_back(view->position);
+    return cells;
+}
+
 TEST(MainGameLevelMapControllerTest, RestartHealsClearsAndDrawsANewLevel) {
     LevelFixture f;
     auto* generation = f.hub->gameObject().AddComponent<game::LevelGenerationController>();
@@ -161,8 +185,13 @@ TEST(MainGameLevelMapControllerTest, RestartHealsClearsAndDrawsANewLevel) {
     engine::LogCapture log;
     int failures = 0;
     f.hub->SetUpFailed.Add([&] { ++failures; });
-    auto map = f.Map({"sO"});
+    auto map = f.Map({"sOOO"});
     f.SetUpLevel(map);
+    // The level is being drawn, one room a tenth of a second: the restart comes in the middle of it.
+    f.renderer->StartRenderMap(map);
+    f.StepSeconds(0.15);
+    ASSERT_FALSE(f.renderer->rooms.empty());
+    ASSERT_LT(f.renderer->rooms.size(), map->rooms.size());
 
     // No level can be generated (no strategy at all): the set-up goes no further and reports it once.
     f.hub->RestartLevel();
@@ -173,8 +202,29 @@ TEST(MainGameLevelMapControllerTest, RestartHealsClearsAndDrawsANewLevel) {
                      "Level generation failed with the limiters off too: the level cannot be played"));
     EXPECT_EQ(f.hub->LevelMap, map);  // the board is left as it was
     EXPECT_TRUE(f.unlock->IsUnlocked(Vec2Int{1, 0}));
+    // The old drawing is cleared and stopped: it draws no more rooms.
+    EXPECT_TRUE(f.renderer->rooms.empty());
     f.Step(30);
     EXPECT_TRUE(f.renderer->rooms.empty());
+
+    // With a strategy the restart sets a new level up and draws it, and only it.
+    TwoRooms twoRooms;
+    twoRooms.figure = &f.kit.Cell("NESW");
+    twoRooms.start = &f.start;
+    generation->levelGenerator.Set(&twoRooms);
+    f.renderer->StartRenderMap(map);
+    f.StepSeconds(0.15);
+    int setUps = 0;
+    f.hub->SetUpComplete.Add([&] { ++setUps; });
+    f.hub->RestartLevel();
+    EXPECT_EQ(f.player->heals, 2);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(setUps, 1);
+    ASSERT_NE(f.hub->LevelMap, map);
+    EXPECT_EQ(f.hub->LevelMap->startRooms, (std::vector<Vec2Int>{{2, 2}}));
+    EXPECT_TRUE(f.unlock->IsUnlocked(Vec2Int{2, 2}));
+    f.StepSeconds(1);
+    EXPECT_EQ(ViewCells(*f.renderer), (std::vector<Vec2Int>{{2, 2}, {3, 2}}));
 }
 
 TEST(MainGameLevelMapControllerTest, ANewHubReplacesTheOldOne) {
