@@ -139,19 +139,35 @@ TEST_F(ErrorRoom, ListensOnceAndGoesWithTheLevel) {
 }
 
 TEST(ErrorRoomControllerTest, AKindWithoutACounterNeverMoves) {
-    LevelFixture f;
-    game::RoomType& kind = f.kit.Kind(22, "ErrorRoom", true);
-    auto* controller = f.world->CreateObject("ErrorRooms")->AddComponent<game::ErrorRoomController>();
-    auto map = f.Map({"sO."});
-    auto room = std::make_shared<game::Room>(&f.kit.Cell(""), 0, &kind);
-    map->PlaceRoom(room, {2, 0}, {2, 0});
-    controller->AddErrorRoom(room, {{2, 0}, {2, 0}, {2, 0}});
-    f.SetUpLevel(f.Map({"sO."}));  // a map without the error room: its counters know no such kind
-    f.renderer->StartRenderMap(f.hub->LevelMap);
-    engine::LogCapture log;
-    game::LevelBuses::ActionPerformed.Invoke();
-    EXPECT_FALSE(log.Contains("Move Start!"));
-    EXPECT_EQ(room->position, (Vec2Int{2, 0}));
+    const struct {
+        const char* what;
+        bool secretKind;
+        bool onTheHubsMap;
+    } cases[] = {
+        {"a map without the error room: its counters know no such kind", true, false},
+        {"on the hub's own map, of a kind the counters do not count", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelFixture f;
+        game::RoomType& kind = f.kit.Kind(22, "ErrorRoom", c.secretKind);
+        auto* controller = f.world->CreateObject("ErrorRooms")->AddComponent<game::ErrorRoomController>();
+        auto map = f.Map({"sO..."});
+        auto room = std::make_shared<game::Room>(&f.kit.Cell(""), 0, &kind);
+        map->PlaceRoom(room, {2, 0}, {2, 0});
+        controller->AddErrorRoom(room, {{2, 0}, {3, 0}, {4, 0}});
+        f.SetUpLevel(c.onTheHubsMap ? map : f.Map({"sO..."}));
+        ASSERT_EQ(f.hub->LevelMap->GetRoom({2, 0}) == room.get(), c.onTheHubsMap);
+        EXPECT_FALSE(f.counter->HasRoomCounter(&kind));
+        f.renderer->StartRenderMap(f.hub->LevelMap);
+        engine::LogCapture log;
+        for (int action = 0; action < 2; ++action) {  // a moving room would leave (2,0) on one of them
+            game::LevelBuses::ActionPerformed.Invoke();
+            EXPECT_EQ(room->position, (Vec2Int{2, 0}));
+            EXPECT_EQ(map->GetRoom({2, 0}), room.get());
+        }
+        EXPECT_FALSE(log.Contains("Move Start!"));
+    }
 }
 
 }  // namespace
