@@ -16,11 +16,6 @@ void GameMapRoomUnlockController::Read(engine::FieldReader& r) {
     r.Field("unlockSecretRoomsOnStart", unlockSecretRoomsOnStart);
 }
 
-void GameMapRoomUnlockController::SetUp(const LevelMap& levelMap) {
-    CreateGrid(levelMap);
-    UnlockRoomsOnStart(levelMap);
-}
-
 void GameMapRoomUnlockController::CreateGrid(const LevelMap& levelMap) {
     // The grid takes the map's allocated size, which bounds every cell a room can cover.
     isUnlockedMap =

@@ -32,10 +32,9 @@ public:
 
     void Read(engine::FieldReader& r) override;
 
-    // A fresh all-covered grid for the map, then the rooms uncovered at the start of a level.
-    void SetUp(const LevelMap& levelMap);
-    // The two halves of SetUp, for callers that rebuild something between them (the board hub rebuilds the
-    // secret-room counters, so that the start's uncovering already reaches the new counters).
+    // A level's set-up comes in two steps, so that the board hub can rebuild the secret-room counters
+    // between them and the start's uncovering already reaches the new counters. First a fresh all-covered
+    // grid for the map:
     void CreateGrid(const LevelMap& levelMap);
     // Uncovers every ordinary room (and every secret one with unlockSecretRoomsOnStart), raising
     // roomUnlocked for each, in placement order.

@@ -1,6 +1,6 @@
-// The board state of a level: the unlock grid's set-up and dig test, room cover changes, the secret-room
-// counters with the victory test, events for rooms of another map, a count given no room, and the boss
-// rush's snapshots.
+// The board state of a level, set up through the board hub: the unlock grid's set-up and dig test, room
+// cover changes, the secret-room counters with the victory test, events for rooms of another map, a count
+// given no room, and the boss rush's snapshots.
 #include <gtest/gtest.h>
 
 #include "engine/core/Content.h"
@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "game/board/GameMapRoomUnlockController.h"
 #include "game/board/GameRoomCounter.h"
+#include "game/board/MainGameLevelMapController.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace {
@@ -22,18 +23,15 @@ protected:
         engine::GameObject* board = world.CreateObject("Board");
         unlock = board->AddComponent<game::GameMapRoomUnlockController>();
         counter = board->AddComponent<game::GameRoomCounter>();
+        hub = board->AddComponent<game::MainGameLevelMapController>();
         unlock->roomUnlocked.Add([this](Room& r) { unlocked.push_back(r.position); });
         counter->onVictory.Add([this] { ++victories; });
     }
     void TearDown() override { world.Shutdown(); }
 
-    // Sets a level up as the board hub does.
-    void SetUpLevel(const game::LevelMap& map) {
-        unlock->CreateGrid(map);
-        counter->SetUp(map);
-        unlock->UnlockRoomsOnStart(map);
-    }
-    std::unique_ptr<game::LevelMap> Map(const std::vector<std::string>& rows) {
+    // Sets a level up through the board hub.
+    void SetUpLevel(std::shared_ptr<game::LevelMap> map) { hub->SetUpLevel(std::move(map), true); }
+    std::shared_ptr<game::LevelMap> Map(const std::vector<std::string>& rows) {
         return kit.Map(rows, {{'O', {&kit.Cell("NESW")}},
                               {'a', {&kit.Cell(""), &kindA}},
                               {'b', {&kit.Cell(""), &kindB}},
@@ -48,6 +46,7 @@ protected:
     game::RoomType& start = kit.Kind(2, "Start");
     game::GameMapRoomUnlockController* unlock = nullptr;
     game::GameRoomCounter* counter = nullptr;
+    game::MainGameLevelMapController* hub = nullptr;
     std::vector<Vec2Int> unlocked;
     int victories = 0;
 };
@@ -55,7 +54,7 @@ protected:
 TEST_F(BoardState, SetUpUncoversOrdinaryRoomsAndCountsSecretKindsInFirstOccurrenceOrder) {
     auto map = Map({"..a",  // placement order: a, O, b, s, O, a
                     "Ob.", "sOa"});
-    SetUpLevel(*map);
+    SetUpLevel(map);
 
     EXPECT_EQ(unlocked, (std::vector<Vec2Int>{{0, 1}, {0, 0}, {1, 0}}));
     EXPECT_TRUE(unlock->IsUnlocked(Vec2Int{0, 0}));
@@ -72,7 +71,7 @@ TEST_F(BoardState, SetUpUncoversOrdinaryRoomsAndCountsSecretKindsInFirstOccurren
     unlock->unlockSecretRoomsOnStart = true;
     engine::LogCapture log;
     auto again = Map({"a.", "sb"});
-    SetUpLevel(*again);
+    SetUpLevel(again);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Trying to unlock WRONG room"));
     EXPECT_TRUE(counter->IsCurentlyVinctory());
 }
@@ -85,7 +84,7 @@ TEST_F(BoardState, DigTestLooksAtAllEightNeighboursInsideTheGrid) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unlocked map not set!"));
     }
     auto map = Map({"....", ".O..", "...."});
-    SetUpLevel(*map);
+    SetUpLevel(map);
     const struct {
         Vec2Int cell;
         bool canDig;
@@ -106,8 +105,9 @@ TEST_F(BoardState, DigTestLooksAtAllEightNeighboursInsideTheGrid) {
 
 TEST_F(BoardState, ALargeRoomIsUncoveredAndCoveredAsAWhole) {
     auto& corner = kit.Shape({{0, 0}, {1, 0}, {1, 1}}, {{-1, 0}});
-    auto map = kit.Map({"..+", "sL+"}, {{'s', {&kit.Cell("E"), &start}}, {'L', {&corner, &kindA}}});
-    SetUpLevel(*map);
+    std::shared_ptr<game::LevelMap> map =
+        kit.Map({"..+", "sL+"}, {{'s', {&kit.Cell("E"), &start}}, {'L', {&corner, &kindA}}});
+    SetUpLevel(map);
     Room* room = map->GetRoom({2, 1});
     ASSERT_NE(room, nullptr);
     unlocked.clear();
@@ -128,7 +128,7 @@ TEST_F(BoardState, ALargeRoomIsUncoveredAndCoveredAsAWhole) {
 
 TEST_F(BoardState, FindingTheLastSecretRoomWinsOnce) {
     auto map = Map({"a.b", "sOa"});
-    SetUpLevel(*map);
+    SetUpLevel(map);
     int changes = 0;
     counter->onCounterChanged.Add([&] { ++changes; });
     engine::LogCapture log;
@@ -144,16 +144,16 @@ TEST_F(BoardState, FindingTheLastSecretRoomWinsOnce) {
 
     // A map without secret rooms counts as won.
     auto plain = Map({"sO"});
-    SetUpLevel(*plain);
+    SetUpLevel(plain);
     EXPECT_TRUE(counter->roomCounters.empty());
     EXPECT_TRUE(counter->IsCurentlyVinctory());
 }
 
 TEST_F(BoardState, EventsForRoomsOfAnotherMapChangeNoCounterAndNeverWin) {
     auto old = Map({"sa", "ab"});
-    SetUpLevel(*old);
+    SetUpLevel(old);
     auto map = Map({"sa", "O."});  // one secret room of kind A, none of kind B
-    SetUpLevel(*map);
+    SetUpLevel(map);
     engine::LogCapture log;
 
     counter->OnRoomUnlocked(*old->GetRoom({1, 1}));  // kind A, but of the old map
@@ -173,9 +173,9 @@ TEST_F(BoardState, EventsForRoomsOfAnotherMapChangeNoCounterAndNeverWin) {
 
 TEST_F(BoardState, ACountGivenNoRoomIsTakenByTheFirstUnlistedRoomOfItsKindFound) {
     auto old = Map({"sa"});
-    SetUpLevel(*old);
+    SetUpLevel(old);
     auto map = Map({"sa", "O."});
-    SetUpLevel(*map);
+    SetUpLevel(map);
     // A room of kind A joins the board after the set-up and is counted without naming it.
     auto late = std::make_shared<Room>(&kit.Cell(""), 0, &kindA);
     ASSERT_TRUE(map->PlaceRoom(late, {1, 0}, {1, 0}));
@@ -204,7 +204,7 @@ TEST_F(BoardState, ACountGivenNoRoomIsTakenByTheFirstUnlistedRoomOfItsKindFound)
 
 TEST_F(BoardState, SnapshotsBringABoardBack) {
     auto first = Map({"sa", "a."});
-    SetUpLevel(*first);
+    SetUpLevel(first);
     game::GameMapRoomUnlockController::SaveData grid;
     game::GameRoomCounter::SaveData counters;
     EXPECT_FALSE(unlock->Load(grid));
@@ -215,7 +215,7 @@ TEST_F(BoardState, SnapshotsBringABoardBack) {
     unlock->TryUnlockRoom(*first->GetRoom({1, 1}));
 
     auto second = Map({"sb"});
-    SetUpLevel(*second);
+    SetUpLevel(second);
     EXPECT_FALSE(unlock->IsUnlocked(Vec2Int{1, 1}));
     ASSERT_TRUE(unlock->Load(grid));
     ASSERT_TRUE(counter->Load(counters));
