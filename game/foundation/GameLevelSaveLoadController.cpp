@@ -1,25 +1,20 @@
 // The run save's holder: full saves, mid-level updates and deletion.
 #include "game/foundation/GameLevelSaveLoadController.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/foundation/GameRandom.h"
+#include "game/foundation/WorldClock.h"
 
 namespace game {
 
 engine::Event<> GameLevelSaveLoadController::GameSaveEvent;
 engine::Event<> GameLevelSaveLoadController::GameMidLevelSaveEvent;
 
-engine::DateTime GameLevelSaveLoadController::Now() const {
-    const engine::Clock* clock = world().Service<engine::Clock>();
-    return clock ? clock->UtcNow() : engine::SystemClock().UtcNow();
-}
-
 void GameLevelSaveLoadController::SaveGame(SaveLoadController& store) {
     GameSaveEvent.Invoke();
     GameLevelSaveLoadData& record = GetSaveData();
-    record.saveDate = Now();
+    record.saveDate = UtcNow(world());
     record.LevelGenSeed = GameRandom::FindStateOrCreate(GameRandom::RandomType::levelGen);
     record.itemPoolingSeed = GameRandom::FindStateOrCreate(GameRandom::RandomType::itemPooling);
     Save_SaveData(store);
@@ -32,7 +27,7 @@ void GameLevelSaveLoadController::SaveGame(SaveLoadController& store, bool isMid
         return;
     }
     GameMidLevelSaveEvent.Invoke();
-    GetSaveData().saveDate = Now();
+    GetSaveData().saveDate = UtcNow(world());
 }
 
 void GameLevelSaveLoadController::DeleteSaveData(SaveLoadController& store) {

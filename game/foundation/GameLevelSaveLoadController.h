@@ -38,9 +38,6 @@ public:
     bool TryGetSaveData(std::shared_ptr<T>& user) {
         return GetSaveData().TryGetData(user);
     }
-
-private:
-    engine::DateTime Now() const;
 };
 
 }  // namespace game

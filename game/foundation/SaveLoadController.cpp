@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Clock.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/foundation/WorldClock.h"
 
 namespace game {
 
@@ -83,8 +83,7 @@ void SaveLoadController::LoadContainer() {
 void SaveLoadController::KeepUnreadableProfile(const std::string& problem) {
     engine::PreferenceStore* store = bs.store();
     const std::optional<std::string> text = store->GetString(ProfileName);
-    const engine::Clock* clock = world().Service<engine::Clock>();
-    const engine::DateTime now = clock ? clock->UtcNow() : engine::SystemClock().UtcNow();
+    const engine::DateTime now = UtcNow(world());
     std::string backupKey = BackupPrefix + engine::FormatStamp(now);
     for (int n = 2; store->HasKey(backupKey); ++n)
         backupKey = BackupPrefix + engine::FormatStamp(now) + "-" + std::to_string(n);
