@@ -1,7 +1,6 @@
 // The input listener's registration and pointer positions.
 #include "game/presentation/InputListener.h"
 
-#include "engine/core/Content.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -33,8 +32,7 @@ void InputListener::OnInputUpdate(const InputUpdateEventArgs& args) {
 // A listener registers when it is created and again whenever it is enabled; the second registration adds
 // nothing but tells the reader that the groups changed.
 void InputListener::Awake() {
-    if (!InputManager_SO)
-        InputManager_SO.Set(world().content().assets().Get<game::InputManager_SO>(kDefaultManagerId));
+    if (!InputManager_SO) InputManager_SO.Set(game::InputManager_SO::Shared(world()));
     Register();
 }
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Content.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/presentation/InputListener.h"
 #include "game/presentation/InputReader.h"
 
@@ -14,6 +16,10 @@ void InputManager_SO::Read(engine::FieldReader& r) {
     r.Field("keyboardScheme", keyboardScheme);
     r.Field("controllerScheme", controllerScheme);
     r.Field("curentControlType", curentControlType);
+}
+
+InputManager_SO* InputManager_SO::Shared(const engine::World& world) {
+    return world.content().assets().Get<InputManager_SO>(InputListener::kDefaultManagerId);
 }
 
 void InputManager_SO::AddInputListener(InputListener& listener) {

@@ -12,6 +12,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class World;
+}
+
 namespace game {
 
 class InputListener;
@@ -31,6 +35,10 @@ public:
     ControlType curentControlType = ControlType::keyboardMouse;
 
     void Read(engine::FieldReader& r) override;
+
+    // The content's shared routing asset (InputListener::kDefaultManagerId), for the listeners and readers
+    // that name none; null when the content has none.
+    static InputManager_SO* Shared(const engine::World& world);
 
     void AddInputListener(InputListener& listener);
     void RemoveInputListener(InputListener& listener);

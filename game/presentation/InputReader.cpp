@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Content.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -22,9 +21,7 @@ void InputReader::Read(engine::FieldReader& r) {
 
 // A reader without an asset, or for an asset that another reader serves, removes itself.
 void InputReader::Awake() {
-    if (!InputManager_SO)
-        InputManager_SO.Set(
-            world().content().assets().Get<game::InputManager_SO>(InputListener::kDefaultManagerId));
+    if (!InputManager_SO) InputManager_SO.Set(game::InputManager_SO::Shared(world()));
     if (!InputManager_SO || (InputManager_SO->InputReader && InputManager_SO->InputReader != this)) {
         world().Destroy(this);
         return;
