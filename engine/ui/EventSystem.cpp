@@ -119,15 +119,14 @@ void EventSystem::BeginFrame(World& world) {
 
     // Every pointer's hit first: the events below and the rest of the frame's pointer-over answers use it.
     for (auto& [id, p] : pointers_) p.seen = false;
-    auto found = [&](int id, Vec2 position) -> Pointer& {
+    auto find = [&](int id, Vec2 position) {
         Pointer& p = pointers_[id];
         p.seen = true;
         p.hit = Hit(position);
         p.over = p.hit.Get() != nullptr;
-        return p;
     };
-    found(-1, input_->mousePosition());
-    for (const Touch& t : input_->touches()) found(t.fingerId, t.position);
+    find(-1, input_->mousePosition());
+    for (const Touch& t : input_->touches()) find(t.fingerId, t.position);
     std::erase_if(pointers_, [](const auto& kv) { return !kv.second.seen; });
 
     // The mouse: hover always; presses unless the left button is already a finger.
