@@ -164,25 +164,33 @@ void CollectComponents(GameObject& o, std::vector<Component*>& out) {
 }
 }  // namespace
 
-void World::TearDown(GameObject& object, bool /*isRootCall*/) {
-    std::vector<Component*> all;
-    CollectComponents(object, all);
+// Components that are going away: each is disabled (its routines stop, as on any disable), then those that
+// woke hear OnDestroy (routines started there stop too), and no frame phase reaches them any more.
+void World::EndComponents(const std::vector<Component*>& all) {
+    for (Component* c : all) DeactivateComponent(*c);
     for (Component* c : all) {
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
-        routines_.StopAllOf(c);
-    }
-    for (Component* c : all) {
-        if (c->awakened_) c->OnDestroy();
+        if (c->awakened_ && !c->IsDestroyed()) c->OnDestroy();
         routines_.StopAllOf(c);
     }
     std::unordered_set<const Component*> gone(all.begin(), all.end());
     std::erase_if(components_, [&](Component* c) { return gone.count(c) > 0; });
     std::erase_if(pendingStart_, [&](Component* c) { return gone.count(c) > 0; });
-    object.EndLifeTree();
 }
+
+namespace {
+// Takes the owning pointer of `item` out of `list` (it is freed when the result goes).
+template <class T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T* item) {
+    std::unique_ptr<T> taken;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == item) {
+            taken = std::move(*it);
+            list.erase(it);
+            break;
+        }
+    return taken;
+}
+}  // namespace
 
 void World::ProcessDestroyQueue() {
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
@@ -191,38 +199,20 @@ void World::ProcessDestroyQueue() {
         for (auto& ref : objects) {
             GameObject* o = ref.Get();
             if (!o) continue;
-            TearDown(*o, true);
-            std::unique_ptr<GameObject> keep;
-            auto& list = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
-            for (auto it = list.begin(); it != list.end(); ++it)
-                if (it->get() == o) {
-                    keep = std::move(*it);
-                    list.erase(it);
-                    break;
-                }
+            std::vector<Component*> all;
+            CollectComponents(*o, all);
+            EndComponents(all);
+            o->EndLifeTree();
+            TakeOut(o->parent_ ? o->parent_->children_ : o->scene_->roots_, o);
         }
         auto comps = std::move(destroyComponents_);
         destroyComponents_.clear();
         for (auto& ref : comps) {
             Component* c = ref.Get();
             if (!c) continue;
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awakened_) c->OnDestroy();
-            routines_.StopAllOf(c);
-            std::erase(components_, c);
-            std::erase(pendingStart_, c);
+            EndComponents({c});
             c->EndLife();
-            auto& list = c->owner_->components_;
-            std::unique_ptr<Component> keep;
-            for (auto it = list.begin(); it != list.end(); ++it)
-                if (it->get() == c) {
-                    keep = std::move(*it);
-                    list.erase(it);
-                    break;
-                }
+            TakeOut(c->owner_->components_, c);
         }
     }
 }
@@ -230,18 +220,7 @@ void World::ProcessDestroyQueue() {
 void World::DestroyImmediateRoots(std::vector<std::unique_ptr<GameObject>>& roots) {
     std::vector<Component*> all;
     for (auto& r : roots) CollectComponents(*r, all);
-    for (Component* c : all)
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
-    for (Component* c : all) {
-        if (c->awakened_ && !c->IsDestroyed()) c->OnDestroy();
-        routines_.StopAllOf(c);
-    }
-    std::unordered_set<const Component*> gone(all.begin(), all.end());
-    std::erase_if(components_, [&](Component* c) { return gone.count(c) > 0; });
-    std::erase_if(pendingStart_, [&](Component* c) { return gone.count(c) > 0; });
+    EndComponents(all);
     for (auto& r : roots) r->EndLifeTree();
     auto doomed = std::move(roots);
     roots.clear();

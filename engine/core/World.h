@@ -139,9 +139,8 @@ private:
     void RunFixedSteps();
     void ProcessDestroyQueue();
     void ApplyPendingLoad();
-    void TearDown(GameObject& object, bool isRootCall);
+    void EndComponents(const std::vector<Component*>& all);
     void DestroyImmediateRoots(std::vector<std::unique_ptr<GameObject>>& roots);
-    void CompactComponents();
 
     Content& content_;
     Time time_;
@@ -158,7 +157,6 @@ private:
     bool quitRequested_ = false;
     bool shutDown_ = false;
     int buildDepth_ = 0;
-    bool componentsDirty_ = false;
 };
 
 }  // namespace engine
