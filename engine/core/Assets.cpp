@@ -1,7 +1,6 @@
 // The asset database: reads data assets from content files, resolves their references, copies them.
 #include "engine/core/Assets.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Content.h"
@@ -84,18 +83,10 @@ void AssetDatabase::ReadFile(const Json& root, const std::string& file, ReadCont
 
 void AssetDatabase::LoadFolder(const std::string& folder, Content* content, ContentProblems& problems) {
     namespace fs = std::filesystem;
-    std::vector<fs::path> files;
     std::error_code ec;
-    if (fs::is_directory(folder, ec)) {
-        for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
-            if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-        }
-    }
-    std::sort(files.begin(), files.end());
     ReadContext ctx{problems, content};
     const fs::path base = content ? content->root() : fs::path(folder);
-    for (auto& f : files) {
+    for (auto& f : JsonFilesUnder(folder)) {
         const std::string rel = fs::relative(f, base, ec).generic_string();
         auto text = ReadFileText(f);
         if (!text) {

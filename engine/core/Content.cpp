@@ -20,6 +20,8 @@ std::vector<std::pair<std::string, Content::Check>>& Checks() {
     return checks;
 }
 
+}  // namespace
+
 std::vector<fs::path> JsonFilesUnder(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
@@ -30,7 +32,6 @@ std::vector<fs::path> JsonFilesUnder(const fs::path& folder) {
     std::sort(files.begin(), files.end());
     return files;
 }
-}  // namespace
 
 std::optional<std::string> ReadFileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

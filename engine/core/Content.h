@@ -72,5 +72,7 @@ private:
 // Parses a JSON text; on failure adds a problem naming the file and the line, and returns nothing.
 std::optional<Json> ParseJson(const std::string& text, const std::string& file, ContentProblems& problems);
 std::optional<std::string> ReadFileText(const std::filesystem::path& path);
+// Every .json file under a folder and its subfolders, sorted by path; none when there is no such folder.
+std::vector<std::filesystem::path> JsonFilesUnder(const std::filesystem::path& folder);
 
 }  // namespace engine
