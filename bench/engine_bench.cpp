@@ -1,4 +1,5 @@
-// Engine costs a player waits on: one frame of a scene with many components, and a preference-store write.
+// Engine costs a player waits on: one frame of a scene with many components, a preference-store write, and
+// gathering a tile layer's quads for a frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -6,6 +7,9 @@
 #include "engine/core/Content.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/World.h"
+#include "engine/render/Grid.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Tilemap.h"
 
 namespace {
 
@@ -34,5 +38,29 @@ void BM_PreferenceStoreWrite(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PreferenceStoreWrite)->Arg(1 << 10)->Arg(64 << 10)->Unit(benchmark::kMicrosecond);
+
+// A square board of N x N tiles, drawn once per iteration.
+void BM_TilemapCollectQuads(benchmark::State& state) {
+    engine::Content content(".");
+    engine::World world(content);
+    engine::GameObject* board = world.CreateObject("Board");
+    board->AddComponent<engine::Grid>();
+    auto* tilemap = board->AddComponent<engine::Tilemap>();
+    engine::Sprite sprite;
+    sprite.rect = {0, 0, 32, 32};
+    engine::Tile tile;
+    tile.sprite = &sprite;
+    const int n = static_cast<int>(state.range(0));
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) tilemap->SetTile({x, y}, &tile);
+    std::vector<engine::WorldQuad> quads;
+    for (auto _ : state) {
+        quads.clear();
+        tilemap->CollectQuads(quads);
+        benchmark::DoNotOptimize(quads.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n * n);
+}
+BENCHMARK(BM_TilemapCollectQuads)->Arg(16)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
