@@ -1,8 +1,6 @@
 // Tile layers on a grid.
 #include "engine/render/Tilemap.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Grid.h"
@@ -80,13 +78,7 @@ void Tilemap::CollectQuads(std::vector<WorldQuad>& out) const {
     if (!g || color.a <= 0) return;
     const Vec3 scale = transform().lossyScale();
     const float rotation = transform().rotation();
-    // Cells in a fixed order (row by row from the bottom) so that overlapping tiles always stack the same
-    // way.
-    std::vector<Vec2Int> cells = Cells();
-    std::sort(cells.begin(), cells.end(),
-              [](Vec2Int a, Vec2Int b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-    for (Vec2Int cell : cells) {
-        const Entry& e = cells_.at(cell);
+    for (const auto& [cell, e] : cells_) {
         if (!e.tile->sprite) continue;
         const Sprite* s = e.tile->sprite.Get();
         const Vec2 size{s->worldSize().x * scale.x, s->worldSize().y * scale.y};

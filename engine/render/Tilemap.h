@@ -4,7 +4,7 @@
 //   {"type": "Tilemap", "sortingOrder": -1, "tiles": [{"cell": [0, 0], "tile": "tiles/Floor"}]}
 #pragma once
 
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -37,7 +37,7 @@ public:
     Color GetColor(Vec2Int cell) const;
     void ClearAllTiles() { cells_.clear(); }
     size_t tileCount() const { return cells_.size(); }
-    std::vector<Vec2Int> Cells() const;  // every cell with a tile, in no set order
+    std::vector<Vec2Int> Cells() const;  // every cell with a tile, row by row from the bottom
 
     // The grid the tiles lie on (own object first, then the parents), or null.
     Grid* grid() const;
@@ -54,7 +54,12 @@ private:
         AssetRef<Tile> tile;
         void Read(FieldReader& r);
     };
-    std::unordered_map<Vec2Int, Entry> cells_;
+    // Row by row from the bottom, then left to right: the order tiles are drawn in, so that overlapping
+    // tiles always stack the same way.
+    struct RowOrder {
+        bool operator()(Vec2Int a, Vec2Int b) const { return a.y != b.y ? a.y < b.y : a.x < b.x; }
+    };
+    std::map<Vec2Int, Entry, RowOrder> cells_;
     std::vector<TileEntry> initial_;
 
 protected:

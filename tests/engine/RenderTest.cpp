@@ -148,5 +148,19 @@ TEST_F(RenderTest, CameraConversionsRoundTripAndFindTheTileUnderTheCursor) {
     EXPECT_TRUE(floor->HasTile(floor->WorldToCell(world)));
 }
 
+TEST_F(RenderTest, TilesAreDrawnRowByRowFromTheBottomWhateverOrderTheyWereSetIn) {
+    f.Load(kScene, offscreen);
+    auto* floor = f.Find("Grid/Floor")->GetComponent<engine::Tilemap>();
+    const engine::Tile* blue = f.content->assets().Get<engine::Tile>("tiles/Blue");
+    for (engine::Vec2Int cell : {engine::Vec2Int{3, 2}, {-1, 2}, {1, 0}, {0, -4}, {5, 1}})
+        floor->SetTile(cell, blue);
+    floor->SetTile({2, 1}, nullptr);
+    std::vector<engine::WorldQuad> quads;
+    floor->CollectQuads(quads);
+    std::vector<engine::Vec2Int> drawn;
+    for (const auto& q : quads) drawn.push_back(floor->WorldToCell(q.position));
+    EXPECT_EQ(drawn, (std::vector<engine::Vec2Int>{{0, -4}, {0, 0}, {1, 0}, {5, 1}, {-1, 2}, {3, 2}}));
+}
+
 }  // namespace
 }  // namespace engine_tests
