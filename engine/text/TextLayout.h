@@ -29,6 +29,8 @@ struct TextLayoutParams {
     int maxVisible = -1;  // < 0: all
     Color color;          // for characters outside colour tags
     const TextSpriteSet* sprites = nullptr;
+
+    bool operator==(const TextLayoutParams&) const = default;
 };
 
 struct TextRun {

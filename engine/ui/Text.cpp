@@ -29,11 +29,16 @@ void Text::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     parsed_ = ParseRichText(text_);
+    laidOutBy_ = nullptr;
 }
 
 void Text::Draw(UiPainter& painter) {
     const RectTransform* rt = rectTransform();
-    if (!rt || parsed_.elements.empty()) return;
+    if (!rt || parsed_.elements.empty()) {
+        layout_ = {};
+        laidOutBy_ = nullptr;
+        return;
+    }
     TextLayoutParams p;
     p.face = FaceOf(font.Get(), painter.assets);
     p.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * transform().lossyScale().y)));
@@ -47,7 +52,11 @@ void Text::Draw(UiPainter& painter) {
     p.sprites = spriteSet        ? spriteSet.Get()
                 : painter.assets ? painter.assets->Get<TextSpriteSet>("text/Sprites")
                                  : nullptr;
-    layout_ = LayoutText(parsed_, p, painter.backend);
+    if (laidOutBy_ != &painter.backend || p != laidOutWith_) {
+        layout_ = LayoutText(parsed_, p, painter.backend);
+        laidOutWith_ = p;
+        laidOutBy_ = &painter.backend;
+    }
     for (const TextRun& run : layout_.runs) {
         if (run.color.a <= 0) continue;
         painter.backend.DrawText({p.face, p.pixelSize, run.text, run.baseline, run.color});

@@ -34,13 +34,17 @@ public:
     // Characters and sprites a reader sees, tags excluded.
     int visibleCharacterCount() const { return parsed_.visibleCount(); }
     const RichText& parsed() const { return parsed_; }
-    // The layout of the last frame drawn (tests, and callers that size things to the text).
+    // The layout of the last frame drawn (tests, and callers that size things to the text); empty when
+    // nothing was drawn.
     const TextLayoutResult& lastLayout() const { return layout_; }
 
 private:
     std::string text_;
     RichText parsed_;
+    // Laid out again only when the text or a parameter (size, font, box, colour, ...) changes.
     TextLayoutResult layout_;
+    TextLayoutParams laidOutWith_;
+    const RenderBackend* laidOutBy_ = nullptr;  // null: layout_ does not hold the current text
 };
 
 template <>

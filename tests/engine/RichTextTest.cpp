@@ -1,9 +1,13 @@
-// Rich text: visible characters with tags and sprites, revealing a text character by character, and the
-// Unicode helpers texts go through.
+// Rich text: visible characters with tags and sprites, revealing a text character by character, laying a
+// label out again when it changes, and the Unicode helpers texts go through.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 #include "engine/text/RichText.h"
 #include "engine/text/Unicode.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/PresentationFixture.h"
 
@@ -62,13 +66,16 @@ TEST(RichText, TextRevealedToNCharactersShowsExactlyThose) {
     }
 }
 
+// The recording renderer measures a character as half the font size: 10 pixels here, 12 per line box, in a
+// box 100 pixels wide.
+const char* kLabelScene =
+    R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [320, 320]}],
+      "children": [{"name": "Label", "components": [{"type": "RectTransform", "size": [100, 100]},
+        {"type": "Text", "text": "one two three four", "fontSize": 20}]}]}]})";
+
 TEST(RichText, LongTextWrapsAtSpacesInsideItsBox) {
     PresentationFixture f;
-    // The recording renderer measures a character as half the font size: 10 pixels here, 12 per line box.
-    f.Load(
-        R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [320, 320]}],
-      "children": [{"name": "Label", "components": [{"type": "RectTransform", "size": [100, 100]},
-        {"type": "Text", "text": "one two three four", "fontSize": 20}]}]}]})");
+    f.Load(kLabelScene);
     f.Step();
     const auto& layout = f.Find("Canvas/Label")->GetComponent<engine::Text>()->lastLayout();
     EXPECT_EQ(layout.lineCount, 2);  // "one two " (80 pixels) | "three four" (exactly 100)
@@ -76,6 +83,32 @@ TEST(RichText, LongTextWrapsAtSpacesInsideItsBox) {
     EXPECT_EQ(layout.runs[1].text, "three four");
     EXPECT_LT(layout.runs[1].baseline.y, layout.runs[0].baseline.y);
     EXPECT_EQ(f.present->recording()->AllText(), "one two three four");
+}
+
+TEST(RichText, ALabelIsLaidOutAgainWhenItsTextSizeOrBoxChangesAndHasNoLayoutOnceEmpty) {
+    PresentationFixture f;
+    f.Load(kLabelScene);  // two lines
+    auto* text = f.Find("Canvas/Label")->GetComponent<engine::Text>();
+    auto* rect = text->GetComponent<engine::RectTransform>();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"smaller font", [&] { text->fontSize = 10; }},
+        {"larger font", [&] { text->fontSize = 20; }},
+        {"wider box",
+         [&] {
+             rect->sizeDelta = {400, 100};
+         }},
+        {"longer text", [&] { text->SetText("one two three four five six seven eight nine ten"); }},
+        {"empty text", [&] { text->SetText(""); }},
+        {"text again", [&] { text->SetText("one"); }},
+    };
+    const int lines[] = {2, 1, 2, 1, 2, 0, 1};
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i].second();
+        f.Step();
+        EXPECT_EQ(text->lastLayout().lineCount, lines[i]) << changes[i].first;
+        EXPECT_EQ(text->lastLayout().runs.size(), static_cast<size_t>(lines[i])) << changes[i].first;
+    }
 }
 
 }  // namespace
