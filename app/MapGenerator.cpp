@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     if (argc != 3 && argc != 5) return Usage(argv[0]);
     const std::string paramsId = argv[1];
     unsigned long seed = 0;
-    engine::Vec2Int size{13, 13};
+    // The board the level is designed for, unless the command names another.
+    engine::Vec2Int size = game::DesignedBoardSize(paramsId).value_or(engine::Vec2Int{13, 13});
     if (!ParseNumber(argv[2], seed)) return Usage(argv[0]);
     if (argc == 5 && (std::string(argv[3]) != "--size" || !ParseSize(argv[4], size))) return Usage(argv[0]);
 

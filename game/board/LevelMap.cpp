@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/board/RoomType.h"
 #include "game/board/Room_Figure.h"
 
 namespace game {

@@ -3,14 +3,12 @@
 
 #include "engine/core/Content.h"
 #include "game/board/RoomType.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/ContentFolder.h"
 
 namespace {
 
 TEST(RoomTypeTest, KindsSharingAnIdOrANameAreRefused) {
-    testing_support::TempFolder folder;
-    folder.Write("project.json", R"({"bootScene": "Empty"})");
-    folder.Write("scenes/Empty.json", R"({"objects": []})");
+    testing_support::ContentFolder folder;
     folder.Write("assets/rooms.json", R"([
         {"type": "RoomType", "id": "rooms/A", "typeId": 3, "typeName": "Shop"},
         {"type": "RoomType", "id": "rooms/B", "typeId": 3, "typeName": "Library"},
