@@ -47,7 +47,10 @@ void GameRoomCounter::AddNewRoomToCount(const RoomType* roomType, bool isUnlocke
     }
     ++counter->maxCount;
     if (isUnlocked) ++counter->unlockedCount;
-    if (room) counter->rooms.push_back(room);
+    if (room)
+        counter->rooms.push_back(room);
+    else if (!isUnlocked)
+        ++counter->openCounts;
 }
 
 bool GameRoomCounter::RoomCounter::Counts(const Room& room) const {
@@ -57,8 +60,10 @@ bool GameRoomCounter::RoomCounter::Counts(const Room& room) const {
 GameRoomCounter::RoomCounter* GameRoomCounter::CounterOf(const Room& room, bool unlocking,
                                                          const char* wrongRoomMessage) const {
     RoomCounter* counter = GetRoomCounter(room.type);
-    if (counter && !counter->Counts(room) && unlocking && counter->HasOpenCount())
+    if (counter && !counter->Counts(room) && unlocking && counter->HasOpenCount()) {
         counter->rooms.push_back(&room);
+        --counter->openCounts;
+    }
     if (!counter || !counter->Counts(room)) {
         engine::Log::Error(wrongRoomMessage);
         return nullptr;

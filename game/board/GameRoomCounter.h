@@ -25,12 +25,14 @@ public:
         int unlockedCount = 0;  // of those, found
         // The counted rooms themselves (compared, never read): only they may move the count, so an event for
         // a room of another map can never complete a counter of this one. A count added without its room is
-        // open: it is taken by the first unlisted room of the kind to be uncovered, which joins the list.
+        // open: it is taken by the first unlisted room of the kind to be uncovered, which joins the list. A
+        // count added without its room but already found is no open count: it has nothing left to find.
         std::vector<const Room*> rooms;
+        int openCounts = 0;  // counts added without their room and not found yet
 
         bool IsComplete() const { return maxCount == unlockedCount; }
         bool Counts(const Room& room) const;
-        bool HasOpenCount() const { return maxCount > static_cast<int>(rooms.size()); }
+        bool HasOpenCount() const { return openCounts > 0; }
     };
     // A snapshot of one board's counters (kept in memory by the boss rush): the same counter objects.
     struct SaveData {

@@ -202,6 +202,26 @@ TEST_F(BoardState, ACountGivenNoRoomIsTakenByTheFirstUnlistedRoomOfItsKindFound)
     EXPECT_EQ(log.Count("Trying to unlock WRONG room"), 1);
 }
 
+TEST_F(BoardState, ACountGivenNoRoomButAlreadyFoundLeavesNothingForAnotherRoomToTake) {
+    auto old = Map({"sa"});
+    SetUpLevel(old);
+    auto map = Map({"sa"});
+    SetUpLevel(map);
+    counter->AddNewRoomToCount(&kindA, true);
+    game::GameRoomCounter::RoomCounter& a = *counter->GetRoomCounter(&kindA);
+    EXPECT_EQ(a.maxCount, 2);
+    EXPECT_EQ(a.unlockedCount, 1);
+    engine::LogCapture log;
+    // A room of the kind from another map finds no open count: it neither counts nor wins this level.
+    counter->OnRoomUnlocked(*old->GetRoom({1, 0}));
+    EXPECT_EQ(log.Count("Trying to unlock WRONG room"), 1);
+    EXPECT_EQ(a.unlockedCount, 1);
+    EXPECT_EQ(victories, 0);
+    EXPECT_TRUE(unlock->TryUnlockRoom(*map->GetRoom({1, 0})));
+    EXPECT_EQ(a.unlockedCount, 2);
+    EXPECT_EQ(victories, 1);
+}
+
 TEST_F(BoardState, SnapshotsBringABoardBack) {
     auto first = Map({"sa", "a."});
     SetUpLevel(first);
