@@ -46,6 +46,19 @@ void Input::FingerUp(std::int64_t device, Vec2 p, bool cancelled) {
     f->touch.phase = cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
 }
 
+// Ends every hold as if released: buttons and keys report their release, touches are cancelled. Without it a
+// release lost while another window has the focus leaves a button held, and its next press goes unheard.
+void Input::ReleaseAll() {
+    mouseUp_ |= mouseHeld_;
+    mouseHeld_.reset();
+    keysUp_ |= keysHeld_;
+    keysHeld_.reset();
+    std::vector<std::int64_t> held;
+    for (const Finger& f : fingers_)
+        if (FindFinger(f.device) == &f) held.push_back(f.device);
+    for (std::int64_t device : held) FingerUp(device, FindFinger(device)->touch.position, true);
+}
+
 void Input::Apply(const InputEvent& e) {
     using T = InputEvent::Type;
     const auto button = static_cast<size_t>(std::clamp(e.button, 0, 2));
@@ -92,6 +105,9 @@ void Input::Apply(const InputEvent& e) {
             break;
         case T::TouchCancel:
             FingerUp(e.finger, e.position, true);
+            break;
+        case T::FocusLost:
+            ReleaseAll();
             break;
     }
 }

@@ -68,6 +68,7 @@ private:
     void FingerDown(std::int64_t device, Vec2 p);
     void FingerMove(std::int64_t device, Vec2 p);
     void FingerUp(std::int64_t device, Vec2 p, bool cancelled);
+    void ReleaseAll();
 
     std::shared_ptr<InputBackend> backend_;
     std::vector<InputEvent> events_;

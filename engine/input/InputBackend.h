@@ -21,7 +21,8 @@ struct InputEvent {
         TouchDown,
         TouchMove,
         TouchUp,
-        TouchCancel
+        TouchCancel,
+        FocusLost  // the window lost the focus: what is held now may never hear its release
     };
     Type type = Type::MouseMove;
     Key key = Key::None;
@@ -62,6 +63,7 @@ public:
     void TouchUp(std::int64_t finger, Vec2 p) {
         Queue(Make(InputEvent::Type::TouchUp, Key::None, 0, p, {}, finger));
     }
+    void FocusLost() { Queue(Make(InputEvent::Type::FocusLost, Key::None)); }
 
 private:
     static InputEvent Make(InputEvent::Type type, Key key, int button = 0, Vec2 position = {},

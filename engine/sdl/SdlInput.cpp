@@ -132,6 +132,10 @@ void SdlInput::Handle(const SDL_Event& e) {
             out.position = FromNormalized(e.tfinger.x, e.tfinger.y);
             out.finger = static_cast<std::int64_t>(e.tfinger.fingerId);
             break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+            out.type = T::FocusLost;
+            break;
         default:
             return;
     }

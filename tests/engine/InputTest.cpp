@@ -120,6 +120,34 @@ TEST_F(InputTest, KeysArePressedOnceAndHeldUntilReleased) {
     EXPECT_FALSE(input->GetKey(engine::Key::Space));
 }
 
+TEST_F(InputTest, LosingTheFocusReleasesWhatIsHeldSoTheNextPressIsHeard) {
+    in->MouseDown({10, 10});
+    in->MouseDown({10, 10}, 2);
+    in->KeyDown(engine::Key::Space);
+    in->TouchDown(7, {30, 30});
+    f.Step();
+    f.Step();
+    in->FocusLost();  // the releases happen in another window and never arrive
+    f.Step();
+    for (int button : {0, 2}) {
+        EXPECT_TRUE(input->GetMouseButtonUp(button)) << button;
+        EXPECT_FALSE(input->GetMouseButton(button)) << button;
+    }
+    EXPECT_FALSE(input->GetMouseButtonUp(1)) << "never held";
+    EXPECT_TRUE(input->GetKeyUp(engine::Key::Space));
+    EXPECT_FALSE(input->GetKey(engine::Key::Space));
+    ASSERT_EQ(input->touchCount(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Touch(i).phase, TouchPhase::Canceled) << i;
+    in->MouseUp({10, 10});  // a late release of what was already let go changes nothing
+    in->MouseDown({12, 12}, 2);
+    in->KeyDown(engine::Key::Space);
+    f.Step();
+    EXPECT_FALSE(input->GetMouseButtonUp(0));
+    EXPECT_TRUE(input->GetMouseButtonDown(2));
+    EXPECT_TRUE(input->GetKeyDown(engine::Key::Space));
+    EXPECT_EQ(input->touchCount(), 0);
+}
+
 TEST_F(InputTest, MappedKeyRaisesItsActionOncePerPress) {
     int cancels = 0, pages = 0;
     f.present->actions->ButtonJustPressed("UICancel").Add([&] { ++cancels; });
