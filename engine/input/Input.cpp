@@ -53,10 +53,8 @@ void Input::ReleaseAll() {
     mouseHeld_.reset();
     keysUp_ |= keysHeld_;
     keysHeld_.reset();
-    std::vector<std::int64_t> held;
-    for (const Finger& f : fingers_)
-        if (FindFinger(f.device) == &f) held.push_back(f.device);
-    for (std::int64_t device : held) FingerUp(device, FindFinger(device)->touch.position, true);
+    for (Finger& f : fingers_)
+        if (FindFinger(f.device) == &f) FingerUp(f.device, f.touch.position, true);
 }
 
 void Input::Apply(const InputEvent& e) {

@@ -47,7 +47,7 @@ GameObject* EventSystem::Hit(Vec2 p) const {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     auto it = pointers_.find(pointerId);
-    return it != pointers_.end() && it->second.over;
+    return it != pointers_.end() && it->second.hit;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -123,7 +123,6 @@ void EventSystem::BeginFrame(World& world) {
         Pointer& p = pointers_[id];
         p.seen = true;
         p.hit = Hit(position);
-        p.over = p.hit.Get() != nullptr;
     };
     find(-1, input_->mousePosition());
     for (const Touch& t : input_->touches()) find(t.fingerId, t.position);

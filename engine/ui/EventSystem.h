@@ -48,8 +48,7 @@ private:
         Ref<GameObject> dragged;
         Ref<GameObject> hit;  // the topmost raycast target under it when the frame began
         Vec2 pressPosition, last;
-        int button = 0;     // the mouse button that holds the pointer down
-        bool over = false;  // whether it hit anything then
+        int button = 0;  // the mouse button that holds the pointer down
         bool down = false;
         bool seen = false;
     };

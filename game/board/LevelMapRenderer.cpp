@@ -22,10 +22,6 @@
 
 namespace game {
 
-namespace {
-
-}  // namespace
-
 void LevelMapRenderer::Read(engine::FieldReader& r) {
     r.Field("LevelGeneratorParams", LevelGeneratorParams);
     r.Field("renderSecretRoomsOnStart", renderSecretRoomsOnStart);
