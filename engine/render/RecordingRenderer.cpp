@@ -31,11 +31,17 @@ void RecordingRenderer::FillRect(const Rect& rect, Color color) {
     current_.push_back(std::move(r));
 }
 
+namespace {
+float Width(int pixelSize, std::string_view utf8) {
+    return 0.5f * static_cast<float>(pixelSize) * static_cast<float>(Utf16Length(utf8));
+}
+}  // namespace
+
 void RecordingRenderer::DrawText(const TextDraw& d) {
     RecordedDraw r;
     r.kind = RecordedDraw::Kind::Text;
     r.text = d.text;
-    r.rect = {d.baseline.x, d.baseline.y, MeasureText(d.face, d.pixelSize, d.text),
+    r.rect = {d.baseline.x, d.baseline.y, Width(d.pixelSize, d.text),
               static_cast<float>(d.pixelSize)};
     r.color = d.color;
     current_.push_back(std::move(r));
@@ -54,7 +60,8 @@ void RecordingRenderer::EndFrame() {
 }
 
 float RecordingRenderer::MeasureText(const FontFace&, int pixelSize, std::string_view utf8) {
-    return 0.5f * static_cast<float>(pixelSize) * static_cast<float>(Utf16Length(utf8));
+    ++measured_;
+    return Width(pixelSize, utf8);
 }
 
 LineMetrics RecordingRenderer::Metrics(const FontFace&, int pixelSize) {

@@ -36,11 +36,14 @@ public:
     // Draws of one sprite id, and every text drawn, joined in drawing order.
     std::vector<RecordedDraw> DrawsOf(std::string_view spriteId) const;
     std::string AllText() const;
+    // How many texts were measured, as laying text out does (drawing one is not counted).
+    long measureCount() const { return measured_; }
 
 private:
     std::vector<RecordedDraw> current_, last_;
     Color clear_, lastClear_;
     long frames_ = 0;
+    long measured_ = 0;
 };
 
 }  // namespace engine

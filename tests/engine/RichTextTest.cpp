@@ -85,7 +85,7 @@ TEST(RichText, LongTextWrapsAtSpacesInsideItsBox) {
     EXPECT_EQ(f.present->recording()->AllText(), "one two three four");
 }
 
-TEST(RichText, ALabelIsLaidOutAgainWhenItsTextSizeOrBoxChangesAndHasNoLayoutOnceEmpty) {
+TEST(RichText, ALabelIsLaidOutAgainOnlyWhenItsTextSizeOrBoxChangesAndHasNoLayoutOnceEmpty) {
     PresentationFixture f;
     f.Load(kLabelScene);  // two lines
     auto* text = f.Find("Canvas/Label")->GetComponent<engine::Text>();
@@ -108,6 +108,11 @@ TEST(RichText, ALabelIsLaidOutAgainWhenItsTextSizeOrBoxChangesAndHasNoLayoutOnce
         f.Step();
         EXPECT_EQ(text->lastLayout().lineCount, lines[i]) << changes[i].first;
         EXPECT_EQ(text->lastLayout().runs.size(), static_cast<size_t>(lines[i])) << changes[i].first;
+        // Frames that change nothing reuse the layout: no text is measured again.
+        const long measured = f.present->recording()->measureCount();
+        f.Step(2);
+        EXPECT_EQ(f.present->recording()->measureCount(), measured) << changes[i].first;
+        EXPECT_EQ(text->lastLayout().lineCount, lines[i]) << changes[i].first;
     }
 }
 
