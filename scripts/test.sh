@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
+# ccache, when installed, makes rebuilds in several checkouts cheap; the build does not need it.
+if command -v ccache >/dev/null && [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
 cmake --preset asan >/dev/null
 cmake --build build/asan
 ctest --preset asan -j "$(nproc)" "$@"
