@@ -7,8 +7,8 @@
 #include "engine/core/Content.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/World.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/render/Grid.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Tilemap.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "engine/present/Presentation.h"
 
 #include "engine/core/Content.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ Presentation InstallPresentation(World& world, PresentationBackends b) {
     p.events = Install(world, std::make_shared<EventSystem>(p.input));
     p.animation = Install(world, std::make_shared<AnimationSystem>());
     p.render = Install(world, std::make_shared<RenderSystem>(b.renderer));
+    p.render->AddOverlay(Install(world, std::make_shared<UiRenderer>()));
     p.audio = Install(world, std::make_shared<Audio>(b.audio));
     p.audio->SetSampleRate(Audio::kGameSampleRate);
     return p;

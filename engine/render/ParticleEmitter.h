@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {

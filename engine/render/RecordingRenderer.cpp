@@ -2,7 +2,7 @@
 #include "engine/render/RecordingRenderer.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/text/Unicode.h"
 
 namespace engine {
@@ -41,8 +41,7 @@ void RecordingRenderer::DrawText(const TextDraw& d) {
     RecordedDraw r;
     r.kind = RecordedDraw::Kind::Text;
     r.text = d.text;
-    r.rect = {d.baseline.x, d.baseline.y, Width(d.pixelSize, d.text),
-              static_cast<float>(d.pixelSize)};
+    r.rect = {d.baseline.x, d.baseline.y, Width(d.pixelSize, d.text), static_cast<float>(d.pixelSize)};
     r.color = d.color;
     current_.push_back(std::move(r));
 }

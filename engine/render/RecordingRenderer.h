@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-// Drawing a frame: world quads per camera, then the canvases.
+// Drawing a frame: world quads per camera, then the overlays.
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -6,12 +6,9 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -46,7 +43,7 @@ void RenderSystem::Render(World& world) {
     backend_->BeginFrame(ScreenSize(world),
                          cameras.empty() ? Color::Black() : cameras.front()->backgroundColor);
     for (const Camera* camera : cameras) DrawWorld(world, *camera);
-    DrawUi(world);
+    for (ScreenOverlay* overlay : overlays_) overlay->DrawOverlay(world, *backend_);
     backend_->EndFrame();
 }
 
@@ -80,27 +77,6 @@ void RenderSystem::DrawWorld(const World& world, const Camera& camera) {
             continue;
         backend_->DrawSprite(d);
     }
-}
-
-namespace {
-void DrawTree(GameObject& object, UiPainter& painter, float parentAlpha) {
-    if (!object.activeInHierarchy()) return;
-    float alpha = parentAlpha;
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>())
-        if (g->enabled()) alpha *= g->alpha;
-    if (alpha <= 0) return;
-    painter.alpha = alpha;
-    for (auto& c : object.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->enabled()) g->Draw(painter);
-    }
-    for (auto& child : object.children()) DrawTree(*child, painter, alpha);
-}
-}  // namespace
-
-void RenderSystem::DrawUi(const World& world) {
-    UiPainter painter{*backend_, &world.content().assets(), 1};
-    for (Canvas* canvas : CanvasesInDrawOrder(world)) DrawTree(canvas->gameObject(), painter, 1);
 }
 
 }  // namespace engine

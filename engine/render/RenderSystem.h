@@ -1,6 +1,6 @@
 // RenderSystem: draws a frame after LateUpdate. For each camera (by depth) it sorts the world's quads and
-// draws those in view; then it draws the UI over the world (as the event system laid it out), canvas by
-// canvas in layer order, each tree depth-first (later siblings on top). Installed as a service and system.
+// draws those in view; then it draws its overlays over the world, in the order they were added (the UI is
+// one: see ui/UiRenderer.h). Installed as a service and system.
 #pragma once
 
 #include <filesystem>
@@ -8,12 +8,20 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {
 
 class Camera;
+
+// Something drawn over the world after every camera. The UI registers itself here, so drawing a frame
+// needs to know nothing of canvases.
+class ScreenOverlay {
+public:
+    virtual ~ScreenOverlay() = default;
+    virtual void DrawOverlay(const World& world, RenderBackend& backend) = 0;
+};
 
 class RenderSystem : public EngineSystem {
 public:
@@ -21,16 +29,18 @@ public:
 
     void Render(World& world) override;
     RenderBackend& backend() const { return *backend_; }
+    // Drawn after the world in every frame from now on; the overlay must outlive the render system.
+    void AddOverlay(ScreenOverlay* overlay) { overlays_.push_back(overlay); }
 
     // Saves the next drawn frame as a PNG file.
     void RequestScreenshot(std::filesystem::path file) { backend_->RequestScreenshot(std::move(file)); }
 
 private:
     void DrawWorld(const World& world, const Camera& camera);
-    void DrawUi(const World& world);
 
     std::shared_ptr<RenderBackend> backend_;
     std::vector<WorldQuad> quads_;
+    std::vector<ScreenOverlay*> overlays_;
 };
 
 // Where a world quad lands on the screen through a camera.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Assets.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 
 typedef struct _TTF_Font TTF_Font;
 

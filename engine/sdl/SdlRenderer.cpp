@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 
 namespace engine {
 

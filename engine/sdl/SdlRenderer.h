@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 #include "engine/sdl/SdlFonts.h"
 
 struct SDL_Renderer;

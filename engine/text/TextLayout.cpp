@@ -1,7 +1,7 @@
 // Line breaking, alignment and run building for rich text.
 #include "engine/text/TextLayout.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/text/TextSpriteSet.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 #include "engine/text/RichText.h"
 
 namespace engine {

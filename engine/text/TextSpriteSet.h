@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 
 namespace engine {
 

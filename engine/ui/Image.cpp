@@ -2,7 +2,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

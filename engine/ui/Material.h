@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Assets.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderBackend.h"
+#include "engine/graphics/RenderBackend.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

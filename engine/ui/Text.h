@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Assets.h"
-#include "engine/text/Font.h"
+#include "engine/graphics/Font.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextSpriteSet.h"

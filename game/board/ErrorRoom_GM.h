@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/board/Room_GM.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {

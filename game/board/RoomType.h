@@ -13,7 +13,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/foundation/ILocalizationCollectable.h"
 
 namespace game {

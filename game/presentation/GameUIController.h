@@ -15,8 +15,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 
 namespace game {
 

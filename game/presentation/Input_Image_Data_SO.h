@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/presentation/InputManager_SO.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/run/PlayerHPController.h"
 

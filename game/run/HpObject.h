@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/Assets.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/foundation/ILocalizationCollectable.h"
 #include "game/run/ItemPoolType.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Event.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/foundation/GameLevelSaveDataUser.h"
 #include "game/foundation/RunSaveRecords.h"
 

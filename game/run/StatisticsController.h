@@ -11,7 +11,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/foundation/GameLevelSaveDataUser.h"
 #include "game/foundation/RunSaveRecords.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/text/Font.h"
+#include "engine/graphics/Font.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Assets.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/run/behaviours/BoardBehaviour.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/run/Explosion.h"
 #include "game/run/ItemUseBehaviour.h"
 

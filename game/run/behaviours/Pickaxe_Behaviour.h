@@ -6,7 +6,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/run/behaviours/BoardBehaviour.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/board/IBoardProgression.h"
 #include "game/board/IExplosionEvents.h"
 #include "game/board/IRoomInfoPanel.h"

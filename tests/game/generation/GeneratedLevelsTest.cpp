@@ -24,7 +24,9 @@ namespace {
 
 using engine::Vec2Int;
 
-const std::filesystem::path kGoldenFolder = std::filesystem::path(__FILE__).parent_path() / "golden";
+// Named from the source tree, not from __FILE__, which a compiler cache may make relative.
+const std::filesystem::path kGoldenFolder =
+    std::filesystem::path(UG_TEST_SOURCE_DIR) / "game/generation/golden";
 
 class GeneratedLevelsTest : public ::testing::Test {
 protected:

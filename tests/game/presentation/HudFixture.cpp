@@ -2,7 +2,7 @@
 #include "tests/game/presentation/HudFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "game/run/HpObject.h"
 
 namespace presentation_tests {

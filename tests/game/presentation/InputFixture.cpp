@@ -2,7 +2,7 @@
 #include "tests/game/presentation/InputFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/render/Tilemap.h"
 #include "game/board/GridMap.h"
 

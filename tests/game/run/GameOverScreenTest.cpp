@@ -5,7 +5,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/World.h"
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/board/RoomType.h"
 #include "game/foundation/GamePlayOptions.h"

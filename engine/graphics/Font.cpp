@@ -1,5 +1,5 @@
 // Font assets and the default face.
-#include "engine/text/Font.h"
+#include "engine/graphics/Font.h"
 
 #include "engine/core/Content.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/text/Font.h"
+#include "engine/graphics/Font.h"
 
 namespace engine {
 

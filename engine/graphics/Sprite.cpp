@@ -1,5 +1,5 @@
 // Sprite assets: reading the image reference and checking it against the PNG file.
-#include "engine/render/Sprite.h"
+#include "engine/graphics/Sprite.h"
 
 #include <fstream>
 
