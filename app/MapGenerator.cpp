@@ -9,10 +9,10 @@
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/board/LevelMap.h"
-#include "game/generation/LevelGeneratorParams.h"
-#include "game/generation/LevelMapText.h"
-#include "game/generation/SeededGeneration.h"
+#include "game/generation/driver/LevelMapText.h"
+#include "game/generation/driver/SeededGeneration.h"
+#include "game/generation/settings/LevelGeneratorParams.h"
+#include "game/map/LevelMap.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/present/Presentation.h"
-#include "game/board/LevelMap.h"
-#include "game/board/LevelMapRenderer.h"
-#include "game/board/MainGameLevelMapController.h"
-#include "game/generation/LevelGeneratorParams.h"
-#include "game/generation/SeededGeneration.h"
+#include "game/board/hub/LevelMapRenderer.h"
+#include "game/board/hub/MainGameLevelMapController.h"
+#include "game/generation/driver/SeededGeneration.h"
+#include "game/generation/settings/LevelGeneratorParams.h"
+#include "game/map/LevelMap.h"
 
 namespace {
 

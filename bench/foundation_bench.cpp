@@ -6,11 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
-#include "game/foundation/BinarySerializator.h"
-#include "game/foundation/GameFullaveData.h"
-#include "game/foundation/GameLevelSaveLoadData.h"
-#include "game/foundation/ProfileRecords.h"
-#include "game/foundation/RunSaveRecords.h"
+#include "game/foundation/profile/BinarySerializator.h"
+#include "game/foundation/profile/GameFullaveData.h"
+#include "game/foundation/profile/ProfileRecords.h"
+#include "game/foundation/runsave/GameLevelSaveLoadData.h"
+#include "game/foundation/runsave/RunSaveRecords.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/board/RoomType.h"
-#include "game/generation/LevelGeneratorParams.h"
-#include "game/generation/RoomLayoutPicker.h"
-#include "game/generation/SecretRoomGenerationRule.h"
-#include "game/generation/SeededGeneration.h"
+#include "game/generation/driver/SeededGeneration.h"
+#include "game/generation/settings/LevelGeneratorParams.h"
+#include "game/generation/settings/RoomLayoutPicker.h"
+#include "game/generation/settings/SecretRoomGenerationRule.h"
+#include "game/map/RoomType.h"
 
 namespace {
 

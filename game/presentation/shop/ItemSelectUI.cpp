@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/presentation/shop/ItemWindowText.h"
-#include "game/run/Item.h"
+#include "game/run/items/Item.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "game/foundation/MainLocalizationController.h"
-#include "game/run/Item.h"
-#include "game/run/Player.h"
-#include "game/run/PlayerItemsController.h"
+#include "game/foundation/localization/MainLocalizationController.h"
+#include "game/run/items/Item.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerItemsController.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/foundation/MainLocalizationController.h"
-#include "game/presentation/InputListener.h"
+#include "game/foundation/localization/MainLocalizationController.h"
+#include "game/input/InputListener.h"
 #include "game/presentation/shop/TresureRoomUIController.h"
-#include "game/run/HpObject.h"
-#include "game/run/Item.h"
-#include "game/run/ShopRoomController.h"
+#include "game/run/items/Item.h"
+#include "game/run/player/HpObject.h"
+#include "game/run/shop/ShopRoomController.h"
 
 namespace game {
 

@@ -14,11 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/ILocalizationCollectable.h"
+#include "game/foundation/localization/ILocalizationCollectable.h"
 #include "game/presentation/shop/ItemWindowText.h"
 #include "game/presentation/shop/ShopItemSelectUI.h"
-#include "game/run/IShopWindow.h"
-#include "game/run/ShopPriceData.h"
+#include "game/run/shop/IShopWindow.h"
+#include "game/run/shop/ShopPriceData.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/foundation/MainLocalizationController.h"
-#include "game/presentation/InputListener.h"
-#include "game/run/Item.h"
+#include "game/foundation/localization/MainLocalizationController.h"
+#include "game/input/InputListener.h"
+#include "game/run/items/Item.h"
 
 namespace game {
 

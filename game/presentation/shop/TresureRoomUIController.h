@@ -14,10 +14,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/ILocalizationCollectable.h"
+#include "game/foundation/localization/ILocalizationCollectable.h"
 #include "game/presentation/shop/ItemSelectUI.h"
 #include "game/presentation/shop/ItemWindowText.h"
-#include "game/run/ITreasureWindow.h"
+#include "game/run/shop/ITreasureWindow.h"
 
 namespace game {
 

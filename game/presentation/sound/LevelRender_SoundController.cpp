@@ -3,8 +3,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/board/LevelMapRenderer.h"
-#include "game/board/MainGameLevelMapController.h"
+#include "game/board/hub/LevelMapRenderer.h"
+#include "game/board/hub/MainGameLevelMapController.h"
 #include "game/presentation/sound/GameSoundController.h"
 
 namespace game {

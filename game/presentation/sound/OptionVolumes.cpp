@@ -1,8 +1,8 @@
 // Reading the volumes from the "Options" record.
 #include "game/presentation/sound/OptionVolumes.h"
 
-#include "game/foundation/OptionsSaveLoadDataHolder.h"
-#include "game/foundation/SaveLoadController.h"
+#include "game/foundation/options/OptionsSaveLoadDataHolder.h"
+#include "game/foundation/profile/SaveLoadController.h"
 
 namespace game {
 

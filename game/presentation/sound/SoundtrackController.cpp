@@ -5,7 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/presentation/sound/GameMusicController.h"
 #include "game/presentation/sound/GameSoundController.h"
-#include "game/run/LevelData.h"
+#include "game/run/campaign/LevelData.h"
 
 namespace game {
 

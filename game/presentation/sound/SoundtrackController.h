@@ -7,7 +7,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/run/GameProgressionController.h"
+#include "game/run/progression/GameProgressionController.h"
 
 namespace game {
 

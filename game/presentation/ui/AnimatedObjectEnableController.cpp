@@ -5,7 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/presentation/InputListener.h"
+#include "game/input/InputListener.h"
 #include "game/presentation/sound/PlaySound.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/ITextLabel.h"
+#include "game/foundation/localization/ITextLabel.h"
 
 namespace game {
 

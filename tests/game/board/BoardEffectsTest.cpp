@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "game/board/GameParticleController.h"
-#include "game/board/RoomShakeController.h"
+#include "game/board/effects/GameParticleController.h"
+#include "game/board/effects/RoomShakeController.h"
 #include "tests/game/board/DrawingFixture.h"
 
 namespace {

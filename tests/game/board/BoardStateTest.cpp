@@ -6,9 +6,9 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/board/GameMapRoomUnlockController.h"
-#include "game/board/GameRoomCounter.h"
-#include "game/board/MainGameLevelMapController.h"
+#include "game/board/hub/GameMapRoomUnlockController.h"
+#include "game/board/hub/GameRoomCounter.h"
+#include "game/board/hub/MainGameLevelMapController.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace {

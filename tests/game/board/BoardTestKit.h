@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/board/LevelMap.h"
-#include "game/board/RoomType.h"
-#include "game/board/Room_Figure.h"
-#include "game/foundation/GameRandom.h"
+#include "game/foundation/random/GameRandom.h"
+#include "game/map/LevelMap.h"
+#include "game/map/RoomType.h"
+#include "game/map/Room_Figure.h"
 
 namespace board_tests {
 

@@ -2,9 +2,9 @@
 // warning, the pulse) and the hover highlight with the room info of the room under the cursor.
 #include <gtest/gtest.h>
 
-#include "game/board/GameSelectTileController.h"
-#include "game/board/RoomSelectController.h"
-#include "game/board/SelecTileAnim.h"
+#include "game/board/effects/RoomSelectController.h"
+#include "game/board/hub/GameSelectTileController.h"
+#include "game/board/views/SelecTileAnim.h"
 #include "tests/game/board/DrawingFixture.h"
 
 namespace {

@@ -9,13 +9,13 @@
 
 #include "engine/core/Event.h"
 #include "engine/graphics/Sprite.h"
-#include "game/board/IBoardProgression.h"
-#include "game/board/IExplosionEvents.h"
-#include "game/board/IRoomInfoPanel.h"
-#include "game/board/Room_GM.h"
-#include "game/generation/LevelGenerator.h"
-#include "game/generation/LevelGeneratorParams.h"
-#include "game/presentation/InputListener.h"
+#include "game/board/effects/IRoomInfoPanel.h"
+#include "game/board/hub/IBoardProgression.h"
+#include "game/board/hub/IExplosionEvents.h"
+#include "game/board/views/Room_GM.h"
+#include "game/generation/settings/LevelGenerator.h"
+#include "game/generation/settings/LevelGeneratorParams.h"
+#include "game/input/InputListener.h"
 #include "tests/game/board/LevelFixture.h"
 
 namespace board_tests {

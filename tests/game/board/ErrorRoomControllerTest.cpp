@@ -6,10 +6,10 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "game/board/ErrorRoomController.h"
-#include "game/board/ErrorRoom_GM.h"
-#include "game/board/GridMap.h"
-#include "game/board/LevelBuses.h"
+#include "game/board/errorroom/ErrorRoomController.h"
+#include "game/board/errorroom/ErrorRoom_GM.h"
+#include "game/board/hub/LevelBuses.h"
+#include "game/map/GridMap.h"
 #include "tests/game/board/LevelFixture.h"
 
 namespace {

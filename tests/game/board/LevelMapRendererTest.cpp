@@ -6,9 +6,9 @@
 #include <set>
 
 #include "engine/render/Tilemap.h"
-#include "game/board/GameMapSizeController.h"
-#include "game/foundation/GamePlayOptions.h"
-#include "game/generation/LevelGenerationController.h"
+#include "game/board/hub/GameMapSizeController.h"
+#include "game/foundation/options/GamePlayOptions.h"
+#include "game/generation/driver/LevelGenerationController.h"
 #include "tests/game/board/DrawingFixture.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/InputBackend.h"
-#include "game/board/GameMapSizeController.h"
-#include "game/board/GameSelectTileController.h"
-#include "game/board/Room_GM.h"
-#include "game/generation/LevelGenerationController.h"
-#include "game/generation/LevelGenerator.h"
-#include "game/run/GameVictoryController.h"
+#include "game/board/hub/GameMapSizeController.h"
+#include "game/board/hub/GameSelectTileController.h"
+#include "game/board/views/Room_GM.h"
+#include "game/generation/driver/LevelGenerationController.h"
+#include "game/generation/settings/LevelGenerator.h"
+#include "game/run/level/GameVictoryController.h"
 #include "tests/game/board/LevelFixture.h"
 
 namespace {

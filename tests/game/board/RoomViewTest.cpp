@@ -5,8 +5,8 @@
 #include <map>
 
 #include "engine/core/Random.h"
-#include "game/board/Room_GM_TypeHolder.h"
-#include "game/foundation/GamePlayOptions.h"
+#include "game/board/views/Room_GM_TypeHolder.h"
+#include "game/foundation/options/GamePlayOptions.h"
 #include "tests/game/board/DrawingFixture.h"
 
 namespace {

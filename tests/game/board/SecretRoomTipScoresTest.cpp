@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/board/SecretRoomTipScores.h"
-#include "game/generation/AngelRoom_Rule.h"
+#include "game/board/tips/SecretRoomTipScores.h"
+#include "game/generation/rules/AngelRoom_Rule.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace {

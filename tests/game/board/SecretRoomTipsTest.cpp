@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/board/AngelRoomTip.h"
-#include "game/board/CommonRoomTip.h"
-#include "game/board/HermitRoomTip.h"
-#include "game/board/LevelTipsHolder.h"
-#include "game/board/NumberFlag.h"
-#include "game/board/SecretRoomTipsController.h"
+#include "game/board/tips/AngelRoomTip.h"
+#include "game/board/tips/CommonRoomTip.h"
+#include "game/board/tips/HermitRoomTip.h"
+#include "game/board/tips/LevelTipsHolder.h"
+#include "game/board/tips/SecretRoomTipsController.h"
+#include "game/board/views/NumberFlag.h"
 #include "tests/game/board/DrawingFixture.h"
 
 namespace {

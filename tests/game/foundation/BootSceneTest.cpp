@@ -6,10 +6,10 @@
 #include "engine/core/DeviceLanguage.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/World.h"
-#include "game/foundation/GameLevelSaveLoadController.h"
-#include "game/foundation/MainLocalizationController.h"
-#include "game/foundation/OptionsSaveLoadDataHolder.h"
-#include "game/foundation/TriggerSaveLoadController.h"
+#include "game/foundation/localization/MainLocalizationController.h"
+#include "game/foundation/options/OptionsSaveLoadDataHolder.h"
+#include "game/foundation/profile/TriggerSaveLoadController.h"
+#include "game/foundation/runsave/GameLevelSaveLoadController.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/foundation/GameRandom.h"
+#include "game/foundation/random/GameRandom.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "engine/core/DeviceLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/foundation/ITextLabel.h"
-#include "game/foundation/LocalizationContentCheck.h"
-#include "game/foundation/LocalizationFileReader.h"
-#include "game/foundation/MainLocalizationController.h"
-#include "game/foundation/OptionsSaveLoadDataHolder.h"
-#include "game/foundation/StaticLocalizedTextCollector.h"
+#include "game/foundation/localization/ITextLabel.h"
+#include "game/foundation/localization/LocalizationContentCheck.h"
+#include "game/foundation/localization/LocalizationFileReader.h"
+#include "game/foundation/localization/MainLocalizationController.h"
+#include "game/foundation/localization/StaticLocalizedTextCollector.h"
+#include "game/foundation/options/OptionsSaveLoadDataHolder.h"
 #include "tests/game/foundation/FoundationWorld.h"
 
 namespace foundation_tests {

@@ -7,12 +7,12 @@
 #include <map>
 
 #include "engine/core/Base64.h"
-#include "game/foundation/GameFullaveData.h"
-#include "game/foundation/GameLevelSaveLoadData.h"
-#include "game/foundation/ProfileRecords.h"
-#include "game/foundation/RecordCodec.h"
-#include "game/foundation/RecordTypes.h"
-#include "game/foundation/RunSaveRecords.h"
+#include "game/foundation/profile/GameFullaveData.h"
+#include "game/foundation/profile/ProfileRecords.h"
+#include "game/foundation/records/RecordCodec.h"
+#include "game/foundation/records/RecordTypes.h"
+#include "game/foundation/runsave/GameLevelSaveLoadData.h"
+#include "game/foundation/runsave/RunSaveRecords.h"
 
 namespace {
 

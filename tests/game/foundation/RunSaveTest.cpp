@@ -4,13 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/foundation/AutoSaveController.h"
-#include "game/foundation/GameLevelSaveDataUser.h"
-#include "game/foundation/GameRandom.h"
-#include "game/foundation/IGameProgressionController.h"
-#include "game/foundation/IPlayerHPController.h"
-#include "game/foundation/ReviveWindowEvents.h"
-#include "game/foundation/RunSaveRecords.h"
+#include "game/foundation/random/GameRandom.h"
+#include "game/foundation/runsave/AutoSaveController.h"
+#include "game/foundation/runsave/GameLevelSaveDataUser.h"
+#include "game/foundation/runsave/IGameProgressionController.h"
+#include "game/foundation/runsave/IPlayerHPController.h"
+#include "game/foundation/runsave/ReviveWindowEvents.h"
+#include "game/foundation/runsave/RunSaveRecords.h"
 #include "tests/game/foundation/FoundationWorld.h"
 
 namespace foundation_tests {

@@ -8,9 +8,9 @@
 #include "engine/core/Base64.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/foundation/OptionsSaveLoadDataHolder.h"
-#include "game/foundation/RecordCodec.h"
-#include "game/foundation/TriggerSaveLoadController.h"
+#include "game/foundation/options/OptionsSaveLoadDataHolder.h"
+#include "game/foundation/profile/TriggerSaveLoadController.h"
+#include "game/foundation/records/RecordCodec.h"
 #include "tests/game/foundation/FoundationWorld.h"
 
 namespace foundation_tests {

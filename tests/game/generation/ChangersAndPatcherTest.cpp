@@ -1,11 +1,11 @@
 // The generation changers, and the overflow patcher's reshaping of rooms next to ambiguous cells.
 #include <gtest/gtest.h>
 
-#include "game/board/LevelMap.h"
-#include "game/generation/GenerationContext.h"
-#include "game/generation/GenerationLimiter.h"
-#include "game/generation/GenerationParamsChanger.h"
-#include "game/generation/OverflowLevelMapPatcher.h"
+#include "game/generation/driver/GenerationParamsChanger.h"
+#include "game/generation/generators/OverflowLevelMapPatcher.h"
+#include "game/generation/settings/GenerationContext.h"
+#include "game/generation/settings/GenerationLimiter.h"
+#include "game/map/LevelMap.h"
 #include "tests/game/generation/GenerationTestKit.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/board/ErrorRoomController.h"
-#include "game/board/LevelMap.h"
-#include "game/generation/ErrorRoom_SpawnRule.h"
-#include "game/generation/GenerationContext.h"
-#include "game/generation/GenerationLimiter.h"
+#include "game/board/errorroom/ErrorRoomController.h"
+#include "game/generation/rules/ErrorRoom_SpawnRule.h"
+#include "game/generation/settings/GenerationContext.h"
+#include "game/generation/settings/GenerationLimiter.h"
+#include "game/map/LevelMap.h"
 #include "tests/game/generation/GenerationTestKit.h"
 
 namespace {

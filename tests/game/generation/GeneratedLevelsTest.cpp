@@ -13,11 +13,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/board/LevelMap.h"
-#include "game/board/RoomType.h"
-#include "game/board/Room_Figure.h"
-#include "game/generation/LevelMapText.h"
-#include "game/generation/SeededGeneration.h"
+#include "game/generation/driver/LevelMapText.h"
+#include "game/generation/driver/SeededGeneration.h"
+#include "game/map/LevelMap.h"
+#include "game/map/RoomType.h"
+#include "game/map/Room_Figure.h"
 #include "tests/game/generation/GenerationTestKit.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "game/generation/GenerationLimiter.h"
-#include "game/generation/LimiterOverflowHandler.h"
+#include "game/generation/settings/GenerationLimiter.h"
+#include "game/generation/settings/LimiterOverflowHandler.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "engine/core/Content.h"
-#include "game/generation/LevelGeneratorParams.h"
-#include "game/generation/QueueGrowth_LevelGenerator.h"
-#include "game/generation/QueueGrowth_SecretRoomGenerator.h"
-#include "game/generation/RoomLayoutPicker.h"
+#include "game/generation/generators/QueueGrowth_LevelGenerator.h"
+#include "game/generation/generators/QueueGrowth_SecretRoomGenerator.h"
+#include "game/generation/settings/LevelGeneratorParams.h"
+#include "game/generation/settings/RoomLayoutPicker.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace generation_tests {

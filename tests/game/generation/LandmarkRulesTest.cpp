@@ -2,12 +2,12 @@
 // the secret rooms already placed.
 #include <gtest/gtest.h>
 
-#include "game/board/LevelMap.h"
-#include "game/generation/AngelRoom_Rule.h"
-#include "game/generation/BlackMarket_Rule.h"
-#include "game/generation/DevilRoom_Rule.h"
-#include "game/generation/OutsiderRoom_Rule.h"
-#include "game/generation/Ultra_SecretRoom_Rule.h"
+#include "game/generation/rules/AngelRoom_Rule.h"
+#include "game/generation/rules/BlackMarket_Rule.h"
+#include "game/generation/rules/DevilRoom_Rule.h"
+#include "game/generation/rules/OutsiderRoom_Rule.h"
+#include "game/generation/rules/Ultra_SecretRoom_Rule.h"
+#include "game/map/LevelMap.h"
 #include "tests/game/generation/GenerationTestKit.h"
 
 namespace {

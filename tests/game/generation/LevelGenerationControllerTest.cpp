@@ -3,9 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/board/LevelMap.h"
-#include "game/generation/GenerationParamsChanger.h"
-#include "game/generation/LevelGenerationController.h"
+#include "game/generation/driver/GenerationParamsChanger.h"
+#include "game/generation/driver/LevelGenerationController.h"
+#include "game/map/LevelMap.h"
 #include "tests/game/generation/GenerationTestKit.h"
 
 namespace {

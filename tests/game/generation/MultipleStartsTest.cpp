@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/board/LevelMap.h"
-#include "game/generation/MultipleStarts_RoomGenerator.h"
+#include "game/generation/generators/MultipleStarts_RoomGenerator.h"
+#include "game/map/LevelMap.h"
 #include "tests/game/generation/GenerationTestKit.h"
 
 namespace {

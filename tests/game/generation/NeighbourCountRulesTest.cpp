@@ -1,13 +1,13 @@
 // The neighbour-count rules on small boards: where each one puts its room, and what it refuses.
 #include <gtest/gtest.h>
 
-#include "game/board/LevelMap.h"
-#include "game/generation/BlockedRoom_Rule.h"
-#include "game/generation/GenerationLimiter.h"
-#include "game/generation/NormalSecretRoom_Rule.h"
-#include "game/generation/Red_SecretRoom_Rule.h"
-#include "game/generation/StarterSecretRoom.h"
-#include "game/generation/SuperSecretRoomRule.h"
+#include "game/generation/rules/BlockedRoom_Rule.h"
+#include "game/generation/rules/NormalSecretRoom_Rule.h"
+#include "game/generation/rules/Red_SecretRoom_Rule.h"
+#include "game/generation/rules/StarterSecretRoom.h"
+#include "game/generation/rules/SuperSecretRoomRule.h"
+#include "game/generation/settings/GenerationLimiter.h"
+#include "game/map/LevelMap.h"
 #include "tests/game/generation/GenerationTestKit.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/board/LevelMap.h"
-#include "game/generation/BoulderRoom_Rule.h"
-#include "game/generation/MirrorRoom_Rule.h"
+#include "game/generation/rules/BoulderRoom_Rule.h"
+#include "game/generation/rules/MirrorRoom_Rule.h"
+#include "game/map/LevelMap.h"
 #include "tests/game/generation/GenerationTestKit.h"
 
 namespace {

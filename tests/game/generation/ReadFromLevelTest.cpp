@@ -3,10 +3,10 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
-#include "game/board/GridMap.h"
-#include "game/board/LevelMap.h"
-#include "game/generation/GenerationContext.h"
-#include "game/generation/ReadFromLevel_LevelGenerator.h"
+#include "game/generation/generators/ReadFromLevel_LevelGenerator.h"
+#include "game/generation/settings/GenerationContext.h"
+#include "game/map/GridMap.h"
+#include "game/map/LevelMap.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace {

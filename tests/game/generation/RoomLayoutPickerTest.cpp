@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "game/generation/RoomLayoutPicker.h"
+#include "game/generation/settings/RoomLayoutPicker.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <set>
 
-#include "game/generation/RuleCostMap.h"
+#include "game/generation/settings/RuleCostMap.h"
 #include "tests/game/board/BoardTestKit.h"
 
 namespace {

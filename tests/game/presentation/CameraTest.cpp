@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/board/GameMapSizeController.h"
-#include "game/presentation/CameraBounds2D.h"
-#include "game/presentation/CameraBoundsController.h"
-#include "tests/game/presentation/InputFixture.h"
+#include "game/board/hub/GameMapSizeController.h"
+#include "game/presentation/camera/CameraBounds2D.h"
+#include "game/presentation/camera/CameraBoundsController.h"
+#include "tests/game/input/InputFixture.h"
 
 namespace presentation_tests {
 namespace {

@@ -3,15 +3,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/board/GameMapRoomUnlockController.h"
-#include "game/board/LevelMap.h"
-#include "game/presentation/IRoomsBook.h"
-#include "game/presentation/LevelHelpWindowController.h"
-#include "game/presentation/RoomCounterUIElement.h"
-#include "game/presentation/RoomHelpWindowController.h"
-#include "game/presentation/RoomInfoUI.h"
-#include "game/presentation/UnlockedRoomsCounterUIController.h"
-#include "tests/game/presentation/InputFixture.h"
+#include "game/board/hub/GameMapRoomUnlockController.h"
+#include "game/map/LevelMap.h"
+#include "game/presentation/hud/IRoomsBook.h"
+#include "game/presentation/hud/RoomCounterUIElement.h"
+#include "game/presentation/hud/RoomInfoUI.h"
+#include "game/presentation/hud/UnlockedRoomsCounterUIController.h"
+#include "game/presentation/windows/LevelHelpWindowController.h"
+#include "game/presentation/windows/RoomHelpWindowController.h"
+#include "tests/game/input/InputFixture.h"
 
 namespace presentation_tests {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/graphics/Sprite.h"
-#include "game/run/HpObject.h"
+#include "game/run/player/HpObject.h"
 
 namespace presentation_tests {
 

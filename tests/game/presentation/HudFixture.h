@@ -10,7 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/GameUIController.h"
+#include "game/presentation/hud/GameUIController.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace presentation_tests {

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/presentation/PassiveItemUIElement.h"
-#include "game/presentation/PlayerPassiveItemsUIController.h"
-#include "game/presentation/TransferAnimationUIObject.h"
+#include "game/presentation/hud/PassiveItemUIElement.h"
+#include "game/presentation/hud/PlayerPassiveItemsUIController.h"
+#include "game/presentation/hud/TransferAnimationUIObject.h"
 #include "tests/game/presentation/HudFixture.h"
 
 namespace presentation_tests {

@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/presentation/shop/ShopItemSelectUI.h"
 #include "game/presentation/shop/ShopUIController.h"
-#include "game/run/PlayerGoldController.h"
-#include "game/run/PlayerHPController.h"
-#include "game/run/ShopRoomController.h"
+#include "game/run/player/PlayerGoldController.h"
+#include "game/run/player/PlayerHPController.h"
+#include "game/run/shop/ShopRoomController.h"
 #include "tests/game/presentation/WindowFixture.h"
 
 namespace presentation_tests {

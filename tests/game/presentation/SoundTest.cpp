@@ -7,13 +7,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "game/foundation/OptionsSaveLoadDataHolder.h"
-#include "game/foundation/SaveLoadController.h"
-#include "game/presentation/MarkdownModeController.h"
+#include "game/foundation/options/OptionsSaveLoadDataHolder.h"
+#include "game/foundation/profile/SaveLoadController.h"
 #include "game/presentation/sound/GameMusicController.h"
 #include "game/presentation/sound/GameSoundController.h"
 #include "game/presentation/sound/MusicPitchController.h"
 #include "game/presentation/sound/PlaySound.h"
+#include "game/presentation/touch/MarkdownModeController.h"
 #include "tests/game/presentation/PresentationWorld.h"
 
 namespace presentation_tests {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "game/board/GameMap_Flag.h"
-#include "game/presentation/ISingleTapMode.h"
-#include "game/presentation/QuickUseToggle.h"
-#include "game/run/Player.h"
-#include "game/run/PlayerItemsController.h"
-#include "tests/game/presentation/InputFixture.h"
+#include "game/board/views/GameMap_Flag.h"
+#include "game/presentation/touch/ISingleTapMode.h"
+#include "game/presentation/touch/QuickUseToggle.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerItemsController.h"
+#include "tests/game/input/InputFixture.h"
 
 namespace presentation_tests {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
-#include "game/presentation/InputListener.h"
+#include "game/input/InputListener.h"
 #include "game/presentation/ui/AchievementGates.h"
 #include "game/presentation/ui/AnimatedObjectEnableController.h"
 #include "game/presentation/ui/KeepInCanvasBounds.h"

@@ -13,9 +13,9 @@
 #include "engine/core/World.h"
 #include "engine/present/Presentation.h"
 #include "engine/ui/RectTransform.h"
-#include "game/run/Item.h"
-#include "game/run/Player.h"
-#include "game/run/PlayerItemsController.h"
+#include "game/run/items/Item.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerItemsController.h"
 #include "tests/support/TempFolder.h"
 
 namespace presentation_tests {

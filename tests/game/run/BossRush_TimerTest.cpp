@@ -4,9 +4,9 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/board/LevelBuses.h"
-#include "game/foundation/GamePlayOptions.h"
-#include "game/run/BossRush_Timer.h"
+#include "game/board/hub/LevelBuses.h"
+#include "game/foundation/options/GamePlayOptions.h"
+#include "game/run/level/BossRush_Timer.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace run_tests {

@@ -3,8 +3,8 @@
 // visuals that come at most one a frame and `delaySec` apart, each drawing its own rooms.
 #include <gtest/gtest.h>
 
-#include "game/run/ExplosionController.h"
-#include "game/run/TileFigures.h"
+#include "game/run/explosions/ExplosionController.h"
+#include "game/run/explosions/TileFigures.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace run_tests {

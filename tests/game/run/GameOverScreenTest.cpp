@@ -7,10 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
-#include "game/board/RoomType.h"
-#include "game/foundation/GamePlayOptions.h"
-#include "game/run/GameOverScreenController.h"
-#include "game/run/StatisticsController.h"
+#include "game/foundation/options/GamePlayOptions.h"
+#include "game/map/RoomType.h"
+#include "game/run/endofrun/GameOverScreenController.h"
+#include "game/run/endofrun/StatisticsController.h"
 
 namespace {
 

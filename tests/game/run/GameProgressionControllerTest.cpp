@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "game/foundation/GameRandom.h"
-#include "game/presentation/InputListener.h"
-#include "game/run/CompainLevelsData_SO.h"
-#include "game/run/LevelData.h"
+#include "game/foundation/random/GameRandom.h"
+#include "game/input/InputListener.h"
+#include "game/run/campaign/CompainLevelsData_SO.h"
+#include "game/run/campaign/LevelData.h"
 #include "tests/game/run/ProgressionFixture.h"
 
 namespace run_tests {

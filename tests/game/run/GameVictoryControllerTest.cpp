@@ -5,10 +5,10 @@
 #include "engine/core/Content.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/World.h"
-#include "game/board/GameMapRoomUnlockController.h"
-#include "game/board/GameRoomCounter.h"
-#include "game/run/GameVictoryController.h"
-#include "game/run/Normal_VictoryBhaviour.h"
+#include "game/board/hub/GameMapRoomUnlockController.h"
+#include "game/board/hub/GameRoomCounter.h"
+#include "game/run/level/GameVictoryController.h"
+#include "game/run/level/Normal_VictoryBhaviour.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
-#include "game/foundation/GameRandom.h"
-#include "game/run/GameProgressionController.h"
-#include "game/run/ItemHolder_SO.h"
-#include "game/run/PresentItem_SaveLoad.h"
+#include "game/foundation/random/GameRandom.h"
+#include "game/run/items/ItemHolder_SO.h"
+#include "game/run/progression/GameProgressionController.h"
+#include "game/run/progression/PresentItem_SaveLoad.h"
 #include "tests/game/run/RoomsFixture.h"
 
 namespace run_tests {

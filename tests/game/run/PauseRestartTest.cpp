@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/present/Presentation.h"
-#include "game/foundation/SaveLoadController.h"
-#include "game/run/GamePauseController.h"
-#include "game/run/RestartController.h"
+#include "game/foundation/profile/SaveLoadController.h"
+#include "game/run/endofrun/RestartController.h"
+#include "game/run/progression/GamePauseController.h"
 #include "tests/game/run/ProgressionFixture.h"
 
 namespace run_tests {

@@ -2,7 +2,7 @@
 // frame, never the one of the use; a refused use raises neither.
 #include <gtest/gtest.h>
 
-#include "game/run/PlayerActionController.h"
+#include "game/run/player/PlayerActionController.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace run_tests {

@@ -3,9 +3,9 @@
 // blast, and the saved part that only ever goes down.
 #include <gtest/gtest.h>
 
-#include "game/foundation/GameLevelSaveLoadData.h"
-#include "game/presentation/GameUIController.h"
-#include "game/run/ExplosionController.h"
+#include "game/foundation/runsave/GameLevelSaveLoadData.h"
+#include "game/presentation/hud/GameUIController.h"
+#include "game/run/explosions/ExplosionController.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace run_tests {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "game/foundation/GameLevelSaveLoadData.h"
-#include "game/run/ReviveHandOff.h"
+#include "game/foundation/runsave/GameLevelSaveLoadData.h"
+#include "game/run/player/ReviveHandOff.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace run_tests {

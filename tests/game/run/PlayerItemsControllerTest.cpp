@@ -4,8 +4,8 @@
 // and in range; effects are hooked while held; the saved part; the trinket.
 #include <gtest/gtest.h>
 
-#include "game/run/GameProgressionController.h"
-#include "game/run/ItemHolder_SO.h"
+#include "game/run/items/ItemHolder_SO.h"
+#include "game/run/progression/GameProgressionController.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace run_tests {

@@ -10,12 +10,12 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/foundation/GameLevelSaveLoadController.h"
-#include "game/presentation/LevelHelpWindowController.h"
-#include "game/presentation/ScreenTransitionController.h"
-#include "game/run/GameProgressionController.h"
-#include "game/run/ProgressionAction.h"
-#include "game/run/StatisticsController.h"
+#include "game/foundation/runsave/GameLevelSaveLoadController.h"
+#include "game/presentation/windows/LevelHelpWindowController.h"
+#include "game/presentation/windows/ScreenTransitionController.h"
+#include "game/run/campaign/ProgressionAction.h"
+#include "game/run/endofrun/StatisticsController.h"
+#include "game/run/progression/GameProgressionController.h"
 #include "tests/game/foundation/FoundationWorld.h"
 
 namespace run_tests {

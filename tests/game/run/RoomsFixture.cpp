@@ -2,7 +2,7 @@
 #include "tests/game/run/RoomsFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "game/run/ItemHolder_SO.h"
+#include "game/run/items/ItemHolder_SO.h"
 
 namespace run_tests {
 

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/run/IShopWindow.h"
-#include "game/run/ITreasureWindow.h"
-#include "game/run/ItemPool.h"
-#include "game/run/ItemPoolController.h"
-#include "game/run/ShopRoomController.h"
-#include "game/run/TreasureRoomController.h"
+#include "game/run/pools/ItemPool.h"
+#include "game/run/pools/ItemPoolController.h"
+#include "game/run/shop/IShopWindow.h"
+#include "game/run/shop/ITreasureWindow.h"
+#include "game/run/shop/ShopRoomController.h"
+#include "game/run/shop/TreasureRoomController.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace run_tests {

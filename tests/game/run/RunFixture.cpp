@@ -2,7 +2,7 @@
 #include "tests/game/run/RunFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "game/run/HpObject.h"
+#include "game/run/player/HpObject.h"
 
 namespace run_tests {
 

@@ -4,14 +4,14 @@
 // fixed charges, so that tuning the shipped items breaks no test.
 #pragma once
 
-#include "game/run/Item.h"
-#include "game/run/ItemEffect.h"
-#include "game/run/Player.h"
-#include "game/run/PlayerGoldController.h"
-#include "game/run/PlayerHPController.h"
-#include "game/run/PlayerItemsController.h"
-#include "game/run/PlayerRoomRewardController.h"
-#include "game/run/PlayerTrinketController.h"
+#include "game/run/items/Item.h"
+#include "game/run/items/ItemEffect.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerGoldController.h"
+#include "game/run/player/PlayerHPController.h"
+#include "game/run/player/PlayerItemsController.h"
+#include "game/run/player/PlayerRoomRewardController.h"
+#include "game/run/player/PlayerTrinketController.h"
 #include "tests/game/board/LevelFixture.h"
 
 namespace run_tests {

@@ -2,13 +2,13 @@
 // and step being played, and the board's grid.
 #include <gtest/gtest.h>
 
-#include "game/foundation/GamePlayOptions.h"
-#include "game/generation/LevelGenerationController.h"
-#include "game/run/LevelData.h"
-#include "game/run/Player.h"
-#include "game/run/PlayerHPController.h"
-#include "game/run/ProgressionAction.h"
-#include "game/run/RunGenerationContext.h"
+#include "game/foundation/options/GamePlayOptions.h"
+#include "game/generation/driver/LevelGenerationController.h"
+#include "game/run/campaign/LevelData.h"
+#include "game/run/campaign/ProgressionAction.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerHPController.h"
+#include "game/run/progression/RunGenerationContext.h"
 #include "tests/game/run/ShippedRunFixture.h"
 
 namespace run_tests {

@@ -6,9 +6,9 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
-#include "game/presentation/BackgroundBorderController.h"
-#include "game/presentation/ScreenTransitionController.h"
-#include "game/presentation/TransitionRoom.h"
+#include "game/presentation/ui/BackgroundBorderController.h"
+#include "game/presentation/windows/ScreenTransitionController.h"
+#include "game/presentation/windows/TransitionRoom.h"
 #include "tests/game/run/ProgressionFixture.h"
 
 namespace run_tests {

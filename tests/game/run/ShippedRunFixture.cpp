@@ -2,15 +2,15 @@
 #include "tests/game/run/ShippedRunFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "game/board/GameMapRoomUnlockController.h"
-#include "game/board/GameTilemapController.h"
-#include "game/board/LevelMap.h"
-#include "game/board/Room.h"
-#include "game/presentation/GameLevelInputManager.h"
-#include "game/presentation/InputListener.h"
-#include "game/presentation/ScreenTransitionController.h"
-#include "game/run/BootRunStart.h"
-#include "game/run/CompainLevelsData_SO.h"
+#include "game/board/hub/GameMapRoomUnlockController.h"
+#include "game/board/hub/GameTilemapController.h"
+#include "game/input/GameLevelInputManager.h"
+#include "game/input/InputListener.h"
+#include "game/map/LevelMap.h"
+#include "game/map/Room.h"
+#include "game/presentation/windows/ScreenTransitionController.h"
+#include "game/run/campaign/CompainLevelsData_SO.h"
+#include "game/run/progression/BootRunStart.h"
 
 namespace run_tests {
 

@@ -17,10 +17,10 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/World.h"
 #include "engine/present/Presentation.h"
-#include "game/board/MainGameLevelMapController.h"
+#include "game/board/hub/MainGameLevelMapController.h"
 #include "game/presentation/shop/ShopUIController.h"
 #include "game/presentation/shop/TresureRoomUIController.h"
-#include "game/run/GameProgressionController.h"
+#include "game/run/progression/GameProgressionController.h"
 #include "tests/game/run/RoomsFixture.h"
 #include "tests/support/TempFolder.h"
 

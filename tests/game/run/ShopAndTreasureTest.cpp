@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/run/HpObject.h"
-#include "game/run/ItemHolder_SO.h"
-#include "game/run/ShopPricesController_SO.h"
+#include "game/run/items/ItemHolder_SO.h"
+#include "game/run/player/HpObject.h"
+#include "game/run/shop/ShopPricesController_SO.h"
 #include "tests/game/board/BoardTestKit.h"
 #include "tests/game/run/RoomsFixture.h"
 

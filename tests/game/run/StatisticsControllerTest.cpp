@@ -8,11 +8,11 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/World.h"
 
-#include "game/board/MainGameLevelMapController.h"
-#include "game/run/CompainLevelsData_SO.h"
-#include "game/run/IWinStreak.h"
-#include "game/run/LevelData.h"
-#include "game/run/RestartController.h"
+#include "game/board/hub/MainGameLevelMapController.h"
+#include "game/run/campaign/CompainLevelsData_SO.h"
+#include "game/run/campaign/LevelData.h"
+#include "game/run/endofrun/IWinStreak.h"
+#include "game/run/endofrun/RestartController.h"
 #include "tests/game/board/LevelFixture.h"
 #include "tests/game/run/ProgressionFixture.h"
 

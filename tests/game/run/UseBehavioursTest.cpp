@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board/GameSelectTileController.h"
-#include "game/run/behaviours/LightningBehaviours.h"
-#include "game/run/behaviours/Pickaxe_Behaviour.h"
+#include "game/board/hub/GameSelectTileController.h"
+#include "game/run/items/behaviours/LightningBehaviours.h"
+#include "game/run/items/behaviours/Pickaxe_Behaviour.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace run_tests {

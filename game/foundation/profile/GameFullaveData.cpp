@@ -1,0 +1,34 @@
+// The profile container's named entries.
+#include "game/foundation/profile/GameFullaveData.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/foundation/records/RecordTypes.h"
+
+namespace game {
+
+[[maybe_unused]] static const bool registered = RecordTypes::Register<GameFullaveData>();
+
+void GameFullaveData::Add(ComponentSavedata entry) {
+    AddNamedRecord(componentDatas, std::move(entry));
+}
+
+void GameFullaveData::Remove(const std::string& name) {
+    auto last = std::find_if(componentDatas.rbegin(), componentDatas.rend(),
+                             [&](const ComponentSavedata& e) { return e.name == name; });
+    if (last != componentDatas.rend()) componentDatas.erase(std::next(last).base());
+    engine::Log::Info("Deleting: " + name);
+}
+
+void GameFullaveData::Remove(const ComponentSavedata* entry) {
+    if (entry) Remove(std::string(entry->name));
+}
+
+const ComponentSavedata* GameFullaveData::Find(std::string_view name) const {
+    for (auto& e : componentDatas)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+}  // namespace game

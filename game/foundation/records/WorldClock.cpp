@@ -1,0 +1,13 @@
+// The world's clock with the system clock as its fallback.
+#include "game/foundation/records/WorldClock.h"
+
+#include "engine/core/World.h"
+
+namespace game {
+
+engine::DateTime UtcNow(const engine::World& world) {
+    const engine::Clock* clock = world.Service<engine::Clock>();
+    return clock ? clock->UtcNow() : engine::SystemClock().UtcNow();
+}
+
+}  // namespace game

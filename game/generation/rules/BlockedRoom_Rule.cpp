@@ -1,0 +1,23 @@
+// The placement rule of the blocked secret room.
+#include "game/generation/rules/BlockedRoom_Rule.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/map/RoomType.h"
+#include "game/map/Room_Figure.h"
+
+namespace game {
+
+bool BlockedRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                                     bool useLimiter) {
+    costMap = RuleCostMap(2);
+    for (const auto& room : map.rooms) {
+        const float w = room->IsSecret() ? -1000.0f : 1.0f;
+        ForFreeCells(map, *room, room->Figure->BlockedExits,
+                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
+    }
+    return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
+}
+
+ENGINE_ASSET(BlockedRoom_Rule);
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// The placement rule of the blocked secret room: a free cell closed in by two or more walls of ordinary
+// rooms.
+#pragma once
+
+#include "game/generation/settings/SecretRoomGenerationRule.h"
+
+namespace game {
+
+class BlockedRoom_Rule : public SecretRoomGenerationRule {
+public:
+    RuleCostMap costMap;
+
+    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                       bool useLimiter) override;
+};
+
+}  // namespace game

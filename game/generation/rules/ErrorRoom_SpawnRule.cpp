@@ -1,0 +1,72 @@
+// Placing the error room and registering its cycle.
+#include "game/generation/rules/ErrorRoom_SpawnRule.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "game/board/errorroom/ErrorRoomController.h"
+#include "game/generation/settings/GenerationContext.h"
+#include "game/generation/settings/GenerationLimiter.h"
+#include "game/generation/settings/LevelGeneratorParams.h"
+#include "game/map/RoomType.h"
+#include "game/map/Room_Figure.h"
+
+namespace game {
+
+namespace {
+
+// The registered controller, or one made from the template in the world generation runs in.
+ErrorRoomController* FindOrCreateController(const engine::TemplateRef& prefab) {
+    if (ErrorRoomController::Instance) return ErrorRoomController::Instance;
+    engine::Log::Info("Instatiating ErrorRoomController!!");
+    engine::World* world = GenerationContext::CurrentWorld();
+    if (!world || !prefab) {
+        engine::Log::Error("The error room's controller cannot be created: no world or no template");
+        return nullptr;
+    }
+    return world->Instantiate<ErrorRoomController>(*prefab);
+}
+
+}  // namespace
+
+void ErrorRoom_SpawnRule::Read(engine::FieldReader& r) {
+    SecretRoomGenerationRule::Read(r);
+    r.Required("prefab", prefab);
+}
+
+bool ErrorRoom_SpawnRule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                                        bool) {
+    costMap = RuleCostMap(0);
+    for (const auto& room : map.rooms) {
+        const bool ordinaryKind = room->type && !room->IsSecret();
+        ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
+            if (costMap.HasKey(c) || !ordinaryKind)
+                costMap.AddValue(c, -100);
+            else
+                costMap.AddValue(c, 10);
+        });
+        ForFreeCells(map, *room, room->Figure->BlockedExits,
+                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
+    }
+    costMap.ReSort();
+    if (!costMap.CanGetMax()) return false;
+    const std::vector<Vec2Int> roomPositions = costMap.GetAllMax();
+    engine::Log::Info("Error room positions count: " + std::to_string(roomPositions.size()));
+    const int cells = static_cast<int>(roomPositions.size());
+    if (cells <= 2 || countToGenerate >= cells) return false;
+
+    // Each error room starts on a cell of its own.
+    for (int i = 0; i < countToGenerate; ++i) {
+        auto room = std::make_shared<Room>(startRoom.Get(), 0, SecretRoomType.Get());
+        if (map.IsInRange(roomPositions[i])) map.PlaceRoom(room, roomPositions[i], roomPositions[i]);
+        if (ErrorRoomController* controller = FindOrCreateController(prefab))
+            controller->AddErrorRoom(room, roomPositions);
+    }
+    if (GenerationLimiter* limiter = data.GenerationLimiter.Get())
+        limiter->limiterOverflowData.SubtractPositions(roomPositions);
+    return true;
+}
+
+ENGINE_ASSET(ErrorRoom_SpawnRule);
+
+}  // namespace game

@@ -1,0 +1,110 @@
+// The loop search of the mirror room.
+#include "game/generation/rules/MirrorRoom_Rule.h"
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/map/Array2D.h"
+#include "game/map/RoomType.h"
+#include "game/map/Room_Figure.h"
+
+namespace game {
+
+namespace {
+constexpr Vec2Int kSearchOrder[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+constexpr Vec2Int kDiagonals[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+
+std::string CellText(Vec2Int c) {
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+}
+}  // namespace
+
+bool MirrorRoom_Rule::IsNearStart(Vec2Int vec, Vec2Int start) {
+    return std::abs(vec.x - start.x) + std::abs(vec.y - start.y) == 1;
+}
+
+std::vector<Vec2Int> MirrorRoom_Rule::GetAllNeighbours(const LevelMap& levelMap, Vec2Int pos) {
+    std::vector<Vec2Int> out;
+    for (Vec2Int d : kSearchOrder)
+        if (levelMap.HasRoom_Regular(pos + d)) out.push_back(pos + d);
+    return out;
+}
+
+bool MirrorRoom_Rule::ChackDiagonalViable(const LevelMap& map, Vec2Int cell, int n) {
+    if (n < 2) return false;
+    int filledSquares = 0;
+    for (Vec2Int d : kDiagonals) {
+        if (map.HasRoom_Regular({cell.x + d.x, cell.y}) && map.HasRoom_Regular({cell.x, cell.y + d.y}) &&
+            map.HasRoom_Regular(cell + d))
+            ++filledSquares;
+    }
+    return filledSquares < n - 1;
+}
+
+RuleCostMap MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) const {
+    // Candidates: free door cells of ordinary rooms without a wall towards them, the most-doored first.
+    RuleCostMap doors(0);
+    for (const auto& room : levelMap.rooms) {
+        if (room->IsSecret()) continue;
+        for (Vec2Int b : room->Figure->BlockedExits) {
+            const Vec2Int c = room->position + b;
+            if (levelMap.IsInRange(c)) doors.AddValue(c, -1000);
+        }
+        ForFreeCells(levelMap, *room, room->Figure->RoomExits,
+                     [&](Vec2Int c, Vec2Int) { doors.AddValue(c, 1); });
+    }
+    doors.ReSort();
+    std::vector<Vec2Int> spots;
+    while (doors.CanGetMax()) {
+        const Vec2Int cell = doors.GetMaxKey();
+        if (!ChackDiagonalViable(levelMap, cell, levelMap.GetNeighbourCount_Unsafe_Regular(cell))) continue;
+        engine::Log::Info("Potential spot: " + CellText(cell));
+        spots.push_back(cell);
+    }
+
+    RuleCostMap result(0);
+    for (Vec2Int spot : spots) {
+        Array2D<SearchCell> grid(levelMap.LevelX, levelMap.LevelY);
+        Loop loop;
+        for (Vec2Int s : GetAllNeighbours(levelMap, spot)) {
+            grid[s] = {1, spot, &loop};
+            std::vector<Vec2Int> stack{s};
+            for (int popped = 0; !stack.empty(); ++popped) {
+                if (popped == kMaxPopsPerSearch) {
+                    engine::Log::Error("Infinite Loop in mirror rule");
+                    break;
+                }
+                const Vec2Int c = stack.back();
+                stack.pop_back();
+                for (Vec2Int m : GetAllNeighbours(levelMap, c)) {
+                    if (m == grid[c].parent || grid[m].loop == &loop) continue;
+                    grid[m] = {grid[c].value + 1, c, &loop};
+                    if (IsNearStart(m, spot) && grid[m].value > loop.length) {
+                        loop.length = grid[m].value;
+                        loop.isComplete = true;
+                    }
+                    stack.push_back(m);
+                }
+            }
+        }
+        int score = 0;
+        if (loop.isComplete)
+            score = loop.length;
+        else
+            engine::Log::Info("Loop not complete!");
+        engine::Log::Info("Loop for spot: " + CellText(spot) + " = " + std::to_string(score));
+        result.AddValue(spot, static_cast<float>(score));
+    }
+    return result;
+}
+
+bool MirrorRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                                    bool useLimiter) {
+    RuleCostMap costMap = GetCostMap(map);
+    return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
+}
+
+ENGINE_ASSET(MirrorRoom_Rule);
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// The placement rule of the mirror room: a free door cell scored by the longest loop of ordinary-room cells
+// that leaves it on one side and comes back to it on another.
+#pragma once
+
+#include <vector>
+
+#include "game/generation/settings/SecretRoomGenerationRule.h"
+
+namespace game {
+
+class MirrorRoom_Rule : public SecretRoomGenerationRule {
+public:
+    static constexpr int kMaxPopsPerSearch = 10001;
+
+    class Loop {
+    public:
+        int length = 0;
+        bool isComplete = false;
+        Loop* combine = nullptr;
+        int dif = 0;
+    };
+    struct SearchCell {
+        int value = 0;  // the cell's depth in the search
+        Vec2Int parent;
+        Loop* loop = nullptr;
+    };
+
+    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                       bool useLimiter) override;
+    RuleCostMap GetCostMap(const LevelMap& levelMap) const;
+
+    // A candidate needs two ordinary neighbours, and fewer filled diagonal squares around it than n - 1.
+    static bool ChackDiagonalViable(const LevelMap& map, Vec2Int cell, int n);
+    static bool IsNearStart(Vec2Int vec, Vec2Int start);
+    // The neighbours holding ordinary rooms, in the order (x-1, y), (x+1, y), (x, y+1), (x, y-1).
+    static std::vector<Vec2Int> GetAllNeighbours(const LevelMap& levelMap, Vec2Int pos);
+};
+
+}  // namespace game

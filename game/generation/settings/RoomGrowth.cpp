@@ -1,0 +1,169 @@
+// Queue growth of ordinary rooms, dead ends and special rooms.
+#include "game/generation/settings/RoomGrowth.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/foundation/random/GameRandom.h"
+#include "game/generation/settings/LevelGeneratorParams.h"
+#include "game/generation/settings/RoomLayoutPicker.h"
+#include "game/map/LevelMap.h"
+#include "game/map/LevelMath.h"
+#include "game/map/RoomType.h"
+#include "game/map/Room_Figure.h"
+
+namespace game {
+
+using engine::Vec2Int;
+using RandomType = GameRandom::RandomType;
+
+RoomGrowth::RoomGrowth(LevelMap& map, const LevelGeneratorParams& data, const MinorGenerationParams& params,
+                       Settings settings)
+    : maxRoomCount(params.maxRoomsCount),
+      giveUpRandomlyChance(params.giveUpRandomlyChance),
+      map_(map),
+      data_(data),
+      params_(params),
+      settings_(std::move(settings)) {}
+
+void RoomGrowth::CheckAddRoom(Room& room) {
+    // The exits in shuffled order, as Room_Figure::GetRoomExitsOfTileRandomized gives them, in a buffer that
+    // is reused from room to room.
+    exits_ = room.Figure->RoomExits;
+    LevelMath::ShuffleArray(exits_);
+    bool deadEnd = map_.GetNeighbourCount(&room, room.position) < 2;
+    for (Vec2Int d : exits_) {
+        const Vec2Int target = room.position + d;
+        if (curentRoomCount >= maxRoomCount) break;
+        if (!map_.IsInRange(target)) continue;
+        if (map_.GetNeighbour(&room, target)) continue;
+        const float r = GameRandom::Range(RandomType::levelGen, 0.0f, 1.0f);
+        if (r <= giveUpRandomlyChance) continue;
+        if (map_.GetNeighbourCount(nullptr, target) > 1) continue;  // it would touch two rooms
+        Room* added = AddRandomRoom(target, room, d);
+        if (shapeError) return;
+        if (added) {
+            roomQueue.push_back(added);
+            curentRoomCount += added->Figure->isLarge ? 2 : 1;
+            deadEnd = false;
+        }
+    }
+    roomQueue.pop_front();
+    if (deadEnd && !room.Figure->isLarge) deadEndRooms.push_back(&room);
+}
+
+Room* RoomGrowth::AddRandomRoom(Vec2Int globalPos, Room& owner, Vec2Int direction) {
+    int distance = owner.distance + 1;
+    if (owner.Figure->isLarge) {
+        const char* error = nullptr;
+        const int through = CalculateDistance(map_, owner, direction, &error);
+        if (through < 0) {
+            engine::Log::Error(error);
+            shapeError = true;
+            return nullptr;
+        }
+        distance = owner.distance + through;
+    }
+    RoomLayoutPicker& picker = *data_.RoomLayoutPicker;
+    Room candidate(picker.GetRandomLayout(owner.type, *owner.Figure, direction, true), distance);
+    if (map_.CanFitRoom(&candidate, globalPos)) {
+        int doorsOntoRooms = 0;
+        for (Vec2Int e : candidate.Figure->RoomExits)
+            if (map_.HasRoom(globalPos + e)) ++doorsOntoRooms;
+        if (doorsOntoRooms >= 2) return nullptr;  // it would join two rooms
+    } else {
+        candidate = Room(picker.GetRandomLayout(owner.type, *owner.Figure, direction, false), distance);
+        if (!map_.CanFitRoom(&candidate, globalPos)) return nullptr;
+    }
+    auto placed = std::make_shared<Room>(candidate);
+    Room* raw = placed.get();
+    return map_.PlaceRoom(std::move(placed), globalPos, owner.position) ? raw : nullptr;
+}
+
+int RoomGrowth::CalculateDistance(const LevelMap& map, const Room& owner, Vec2Int exit_2_pos,
+                                  const char** error) {
+    const Room_Figure& figure = *owner.Figure;
+    const Room* parent = map.GetRoom(owner.parent);
+    Vec2Int entry;
+    if (!parent) {
+        const std::vector<Vec2Int> atAnchor = figure.GetRoomExitsOfTile({0, 0});
+        if (atAnchor.empty()) {
+            if (error) *error = "cant find rooms connected to origin point";
+            return -1;
+        }
+        entry = atAnchor.front();
+    } else if (parent->Figure->isLarge) {
+        bool found = false;
+        for (Vec2Int e : figure.RoomExits) {
+            if (parent->Figure->IsRoomContainsPos(owner.position - parent->position + e)) {
+                entry = e;
+                found = true;
+            }
+        }
+        if (!found) {
+            if (error) *error = "cant find connecting rooms (2 large rooms)";
+            return -1;
+        }
+    } else {
+        entry = parent->position - owner.position;
+    }
+    return figure.GetDistance_FromLocal(entry, exit_2_pos);
+}
+
+void RoomGrowth::RequeueCurrentPass() {
+    for (Room* room : map_.curentGenRooms) {
+        auto it = std::find(deadEndRooms.begin(), deadEndRooms.end(), room);
+        if (it != deadEndRooms.end()) deadEndRooms.erase(it);
+        roomQueue.push_back(room);
+    }
+}
+
+bool RoomGrowth::CloseGrowth(const Room* startRoom) {
+    while (!roomQueue.empty()) {
+        Room* room = roomQueue.front();
+        roomQueue.pop_front();
+        if (map_.GetNeighbourCount(room, room->position) == 1 && !room->Figure->isLarge)
+            deadEndRooms.push_back(room);
+    }
+    std::erase(deadEndRooms, startRoom);
+    return static_cast<int>(deadEndRooms.size()) >= params_.minDeadEndsCount;
+}
+
+void RoomGrowth::FitSpecialShape(Room& room) {
+    if (!room.type->HasSpecialFigure) return;
+    if (const Room* neighbour = map_.FindFirstNeighbour(room))
+        room.Figure = data_.RoomLayoutPicker->GetRandomLayout(room.type, *neighbour->Figure,
+                                                              neighbour->position, room.position, false);
+}
+
+bool RoomGrowth::AddSpecialRooms() {
+    std::stable_sort(deadEndRooms.begin(), deadEndRooms.end(),
+                     [](const Room* a, const Room* b) { return a->distance < b->distance; });
+    const std::vector<const RoomType*> boss = data_.GetBossRoomTypes();
+    const std::vector<const RoomType*> special = data_.GetAllTypes();
+    if (settings_.CancelGenerationIfNotEnoughSpecialRoomSpace &&
+        deadEndRooms.size() < boss.size() + special.size()) {
+        engine::Log::Info("DeadEnd count less than needed");
+        return false;
+    }
+    for (const RoomType* kind : boss) {
+        if (deadEndRooms.empty()) break;
+        Room& room = *deadEndRooms.back();  // the farthest
+        room.type = kind;
+        room.Figure = settings_.starRoom;
+        FitSpecialShape(room);
+        deadEndRooms.pop_back();
+    }
+    for (const RoomType* kind : special) {
+        if (deadEndRooms.empty()) break;
+        const int index = GameRandom::Range(RandomType::levelGen, 0, static_cast<int>(deadEndRooms.size()));
+        Room& room = *deadEndRooms[index];
+        room.type = kind;
+        room.Figure = data_.RoomLayoutPicker->emptyLayout.Room_Figure.Get();
+        FitSpecialShape(room);
+        deadEndRooms.erase(deadEndRooms.begin() + index);
+    }
+    return true;
+}
+
+}  // namespace game

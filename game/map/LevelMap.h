@@ -1,0 +1,80 @@
+// The grid of a level: which room covers each cell, the rooms in placement order (also the drawing order)
+// and the rooms of the current growth pass. A large room is referenced from every cell it covers.
+//
+// Every lookup is bounded by both the map's size (LevelX x LevelY) and the allocated grid, so no size handed
+// to a map can lead to an access outside it. The `_Unsafe` forms skip the test for the generator's inner
+// loops: their callers have tested the cell already.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/map/Array2D.h"
+#include "game/map/Room.h"
+
+namespace game {
+
+using engine::Vec2Int;
+
+class LevelMap {
+public:
+    // Both constructors start with a 13 x 13 size and start cell (7, 7), whatever grid they allocate; the
+    // generation driver then sets the size and start cell of the attempt.
+    LevelMap();
+    LevelMap(int levelX, int levelY);
+
+    int LevelX = 13;
+    int LevelY = 13;
+    int StartRoomX = 7;
+    int StartRoomY = 7;
+    Array2D<Room*> level;
+    std::vector<Vec2Int> startRooms;  // the start cells of this map; empty until generation sets them
+    std::vector<std::shared_ptr<Room>> rooms;  // placement order; the map owns its rooms
+    std::vector<Room*> curentGenRooms;         // the rooms placed during the current growth pass
+
+    bool IsInRange(Vec2Int pos) const {
+        return pos.x >= 0 && pos.y >= 0 && pos.x < LevelX && pos.y < LevelY && level.Contains(pos);
+    }
+    Room* GetRoom(Vec2Int pos) const { return IsInRange(pos) ? level[pos] : nullptr; }
+    Room* GetRoom_Unsafe(Vec2Int pos) const { return level[pos]; }
+    // The room at the cell, but null when it is `origin`.
+    Room* GetNeighbour(const Room* origin, Vec2Int globalPos) const;
+    Room* GetNeighbour(Vec2Int globalPos) const { return GetRoom(globalPos); }
+
+    bool HasRoom(Vec2Int pos) const { return GetRoom(pos) != nullptr; }
+    bool HasRoom_Unsafe(Vec2Int pos) const { return level[pos] != nullptr; }
+    // Whether an ordinary room (no kind, or a kind that is not secret) covers the cell.
+    bool HasRoom_Regular(Vec2Int pos) const { return IsInRange(pos) && HasRoomRegular_Unsafe(pos); }
+    bool HasRoomRegular_Unsafe(Vec2Int pos) const;
+
+    // The first of the four neighbours (+x, -x, +y, -y) of the room's anchor holding another room.
+    Room* FindFirstNeighbour(const Room& room) const;
+    // The first of the four neighbours of the cell holding any room.
+    Room* FindFirstNeighbour(Vec2Int globalPos) const;
+    // The distinct rooms of the four neighbours, in that order; empty off the board.
+    std::vector<Room*> FindAllNeighbour(Vec2Int globalPos) const;
+    // The same around the room's anchor, leaving the room out.
+    std::vector<Room*> FindAllNeighbour(const Room& room) const;
+    // How many of the four neighbour cells hold a room other than `room` (null: any room); a large room that
+    // covers two of them counts twice.
+    int GetNeighbourCount(const Room* room, Vec2Int globalPos) const;
+    // How many of the four neighbour cells hold an ordinary room.
+    int GetNeighbourCount_Unsafe_Regular(Vec2Int globalPos) const;
+
+    // Whether the room's figure may be placed with its anchor at `pos`.
+    bool CanFitRoom(const Room* room, Vec2Int pos) const;
+    // Places the room (callers test CanFitRoom first); false, changing nothing, when the anchor is off the
+    // board. Cells of the figure that lie off the board are not written.
+    bool PlaceRoom(std::shared_ptr<Room> room, Vec2Int pos, Vec2Int parentPos);
+    // Moves a placed room onto cells it does not cover now; its parent and list places stay.
+    bool TryMoveRoom(Room* room, Vec2Int newPos);
+
+    // The four-neighbour order used everywhere on the board: +x, -x, +y, -y.
+    static constexpr Vec2Int kNeighbourOrder[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+private:
+    void WriteCells(Room* room, Vec2Int pos, Room* value);
+};
+
+}  // namespace game

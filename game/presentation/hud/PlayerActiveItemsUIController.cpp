@@ -1,0 +1,73 @@
+// The active-item slots.
+#include "game/presentation/hud/PlayerActiveItemsUIController.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/board/hub/MainGameLevelMapController.h"
+#include "game/run/items/Item.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerItemsController.h"
+
+namespace game {
+
+void PlayerActiveItemsUIController::Read(engine::FieldReader& r) {
+    r.Field("items", items);
+    r.Field("charges", charges);
+    r.Field("swapButton", swapButton);
+    r.Field("noCharge", noCharge);
+    r.Field("fullCharge", fullCharge);
+    r.Field("doubleCharge", doubleCharge);
+    r.Field("active", active);
+    r.Field("altFireTip", altFireTip);
+}
+
+void PlayerActiveItemsUIController::Start() {
+    if (Player::instance) PlayerItemsController = Player::instance->itemsController;
+    if (swapButton)
+        swapButton->onClick.Add(*this, [] {
+            if (MainGameLevelMapController* main = MainGameLevelMapController::Instance)
+                main->SwitchActiveItem();
+        });
+    if (game::PlayerItemsController* inventory = PlayerItemsController.Get()) {
+        for (auto* event : {&inventory->ActiveItemSwitched, &inventory->ActiveItemUpdated,
+                            &inventory->ItemAdded, &inventory->ItemRemoved})
+            event->Add(*this, [this](Item*) { UpdateUI(); });
+        inventory->OnItemUsed.Add(*this, [this](Item& item, const Item::ItemExternalEventArgs&) {
+            if (item.isChargeItem) UpdateUI();
+        });
+    }
+    UpdateUI();
+}
+
+namespace {
+void ShowParent(const engine::Component* c, bool shown) {
+    if (c && c->gameObject().parent()) c->gameObject().parent()->SetActive(shown);
+}
+}  // namespace
+
+void PlayerActiveItemsUIController::UpdateUI() {
+    const game::PlayerItemsController* inventory = PlayerItemsController.Get();
+    const int held = inventory ? inventory->CurentActiveItems() : 0;
+    for (size_t j = 0; j < items.size(); ++j) ShowParent(items[j].Get(), static_cast<int>(j) < held);
+    for (int i = 0; i < held && i < static_cast<int>(items.size()); ++i) {
+        const Item* item =
+            inventory->ActiveItems[static_cast<size_t>((inventory->selectedActiveItem + i) % held)].Get();
+        if (!item) continue;
+        if (items[static_cast<size_t>(i)]) items[static_cast<size_t>(i)]->sprite = item->Sprite;
+        if (static_cast<size_t>(i) >= charges.size() || !charges[static_cast<size_t>(i)]) continue;
+        engine::Image& badge = *charges[static_cast<size_t>(i)];
+        badge.gameObject().SetActive(item->isChargeItem);
+        badge.sprite = item->curentCharge <= 0   ? noCharge
+                       : item->curentCharge == 1 ? fullCharge
+                                                 : doubleCharge;
+    }
+    const Item* selected = inventory ? inventory->SelectedItem() : nullptr;
+    if (!items.empty() && items[0])
+        items[0]->material = selected && selected->CanUseItem_AtAll() ? active : nullptr;
+    ShowParent(altFireTip.Get(), selected && selected->hasAltMode);
+}
+
+ENGINE_COMPONENT(PlayerActiveItemsUIController);
+
+}  // namespace game

@@ -1,0 +1,93 @@
+// The passive-items row.
+#include "game/presentation/hud/PlayerPassiveItemsUIController.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "game/presentation/hud/PassiveItemUIElement.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerItemsController.h"
+
+namespace game {
+
+void PlayerPassiveItemsUIController::Read(engine::FieldReader& r) {
+    r.Required("prefab", prefab);
+    r.Field("spacing", spacing);
+    r.Field("highlight", highlight);
+    r.Field("defaultMat", defaultMat);
+    r.Field("animHighlightTime", animHighlightTime);
+}
+
+void PlayerPassiveItemsUIController::Start() {
+    if (Player::instance) PlayerItemsController = Player::instance->itemsController;
+    if (game::PlayerItemsController* inventory = PlayerItemsController.Get()) {
+        inventory->ItemAdded.Add(*this, [this](Item* item) { OnItemAdd(item); });
+        inventory->ItemRemoved.Add(*this, [this](Item* item) { OnItemRemove(item); });
+    }
+    SetUp();
+}
+
+void PlayerPassiveItemsUIController::SetUp() {
+    if (!PlayerItemsController) return;
+    for (const auto& item : std::vector(PlayerItemsController->passiveItems)) OnItemAdd(item.Get());
+}
+
+void PlayerPassiveItemsUIController::OnItemAdd(Item* item) {
+    if (!item || item->isUseItem || !prefab) return;
+    auto* element = world().Instantiate<PassiveItemUIElement>(*prefab, &gameObject());
+    if (!element) return;
+    element->SetUp(item);
+    items.emplace_back(element);
+    PlaceElements();
+}
+
+void PlayerPassiveItemsUIController::OnItemRemove(Item* item) {
+    if (!item || item->isUseItem) return;
+    PassiveItemUIElement* element = FindElement(item);
+    if (!element) return;
+    std::erase_if(items, [&](const engine::Ref<PassiveItemUIElement>& e) { return e.Get() == element; });
+    world().Destroy(&element->gameObject());
+    PlaceElements();
+}
+
+// The row has no layout of its own: the elements stand `spacing` apart in the order they were added.
+void PlayerPassiveItemsUIController::PlaceElements() {
+    float i = 0;
+    for (const auto& element : items)
+        if (auto* rect = element ? element->GetComponent<engine::RectTransform>() : nullptr)
+            rect->anchoredPosition = spacing * i++;
+}
+
+PassiveItemUIElement* PlayerPassiveItemsUIController::FindElement(const Item* item) const {
+    for (const auto& element : items)
+        if (element && element->item.Get() == item) return element.Get();
+    if (!item) return nullptr;
+    return FindElement(item->Name);
+}
+
+PassiveItemUIElement* PlayerPassiveItemsUIController::FindElement(const std::string& name) const {
+    for (const auto& element : items)
+        if (element && element->item && element->item->Name == name) return element.Get();
+    return nullptr;
+}
+
+void PlayerPassiveItemsUIController::SetHighlight(const Item* item, bool on) {
+    if (PassiveItemUIElement* element = FindElement(item); element && element->image)
+        element->image->material = on ? highlight : defaultMat;
+}
+
+void PlayerPassiveItemsUIController::StartHIghlightAnim(const Item* item) {
+    if (PassiveItemUIElement* element = FindElement(item)) StartCoroutine(HIghlight_Co(element));
+}
+
+engine::Routine PlayerPassiveItemsUIController::HIghlight_Co(engine::Ref<PassiveItemUIElement> element) {
+    if (element && element->image) element->image->material = highlight;
+    co_await engine::WaitForSeconds{animHighlightTime};
+    if (element && element->image) element->image->material = defaultMat;
+}
+
+ENGINE_COMPONENT(PlayerPassiveItemsUIController);
+
+}  // namespace game

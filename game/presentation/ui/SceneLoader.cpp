@@ -1,0 +1,29 @@
+// Scene loading and quitting.
+#include "game/presentation/ui/SceneLoader.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+void SceneLoader::Read(engine::FieldReader& r) {
+    r.Required("sceneName", sceneName);
+    r.Field("loadOnStart", loadOnStart);
+}
+
+void SceneLoader::Start() {
+    if (loadOnStart) LoadScene();
+}
+
+void SceneLoader::LoadScene() {
+    world().LoadSceneAsync(sceneName);
+}
+
+void SceneLoader::ExitGame() {
+    world().Quit();
+}
+
+ENGINE_COMPONENT(SceneLoader);
+
+}  // namespace game

@@ -1,0 +1,58 @@
+// The restart: by key or by button.
+#include "game/run/endofrun/RestartController.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/foundation/profile/SaveLoadController.h"
+#include "game/foundation/runsave/GameLevelSaveLoadController.h"
+#include "game/run/endofrun/IWinStreak.h"
+
+namespace game {
+
+void RestartController::Read(engine::FieldReader& r) {
+    r.Field("holdTimer", holdTimer);
+}
+
+void RestartController::Restart(engine::World& world) {
+    if (SaveLoadController* store = SaveLoadController::Instance) {
+        GameLevelSaveLoadController* run = nullptr;
+        if (store->TryGetSaveLoadComponent(run)) run->DeleteSaveData(*store);
+    }
+    if (IWinStreak* streak = IWinStreak::Find(world)) streak->RemoveWinstreak();
+    if (engine::Scene* scene = world.activeScene()) world.LoadScene(scene->name());
+}
+
+void RestartController::Update() {
+    const engine::Input* input = world().Service<engine::Input>();
+    if (!input) return;
+    if (input->GetKey(engine::Key::R)) curentHold += time().deltaTime;
+    if (input->GetKeyUp(engine::Key::R)) curentHold = 0;
+    if (curentHold > holdTimer) {
+        curentHold = 0;
+        engine::Log::Info("RESTART");
+        InvokeRestart();
+    }
+}
+
+void RestartAgent::Read(engine::FieldReader& r) {
+    r.Field("restartButton", restartButton);
+    r.Field("exitButton", exitButton);
+}
+
+void RestartAgent::Awake() {
+    if (restartButton) restartButton->onClick.Add(*this, [this] { Restart(); });
+    if (exitButton) exitButton->onClick.Add(*this, [this] { ExitToDescktop(); });
+}
+
+void RestartAgent::ExitToDescktop() {
+    world().Quit();
+}
+
+ENGINE_COMPONENT(RestartController);
+ENGINE_COMPONENT(RestartAgent);
+
+}  // namespace game

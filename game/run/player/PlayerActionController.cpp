@@ -1,0 +1,32 @@
+// The action relay.
+#include "game/run/player/PlayerActionController.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerItemsController.h"
+
+namespace game {
+
+void PlayerActionController::Start() {
+    if (!Player::instance || !Player::instance->itemsController) return;
+    Player::instance->itemsController->OnAfterItemUsed.Add(*this,
+                                                           [this](Item&, const Item::ItemExternalEventArgs&) {
+                                                               justUsed = true;
+                                                               ActionPerformed.Invoke();
+                                                           });
+}
+
+void PlayerActionController::Update() {
+    if (isNextFrame) {
+        isNextFrame = false;
+        NextFreameArfterACtion.Invoke();
+    }
+    if (justUsed) {
+        justUsed = false;
+        isNextFrame = true;
+    }
+}
+
+ENGINE_COMPONENT(PlayerActionController);
+
+}  // namespace game
