@@ -65,7 +65,7 @@ void ErrorRoomController::Awake() {
         world().Destroy(&gameObject());
         return;
     }
-    Instance = this;
+    SetRegistered(this);
     // Wired at once: generation creates the controller while a level is set up, and that level's drawing
     // may start before the controller's first frame.
     Wire();
@@ -87,7 +87,12 @@ void ErrorRoomController::Wire() {
 }
 
 void ErrorRoomController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) SetRegistered(nullptr);
+}
+
+void ErrorRoomController::SetRegistered(ErrorRoomController* controller) {
+    Instance = controller;
+    IErrorRoomRegistry::Registered = controller;
 }
 
 bool ErrorRoomController::IsOnBoard(const ErrorRoomData& data) const {
@@ -137,7 +142,7 @@ void ErrorRoomController::OnPlayerAction() {
 
 void ErrorRoomController::OnLevelOver() {
     // Unregistered at once: a level generated before the end of this frame gets a controller of its own.
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) SetRegistered(nullptr);
     if (actionListener_) LevelBuses::ActionPerformed.Remove(actionListener_);
     actionListener_ = 0;
     world().Destroy(&gameObject());

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "game/generation/settings/IErrorRoomRegistry.h"
 #include "game/map/Room.h"
 
 namespace game {
@@ -22,7 +23,7 @@ class MainGameLevelMapController;
 class Room_GM;
 class RoomType;
 
-class ErrorRoomController : public engine::Component {
+class ErrorRoomController : public engine::Component, public IErrorRoomRegistry {
 public:
     // The cells one error room jumps through, in jump order, and where it stands now.
     class ErrorRoomCycle {
@@ -55,7 +56,8 @@ public:
         bool justUnlocked = false;                      // drawn since the last action: do not jump on it
     };
 
-    // The registered controller: the first one created wins, later ones destroy their object.
+    // The registered controller (also IErrorRoomRegistry::Registered): the first one created wins, later ones
+    // destroy their object.
     static ErrorRoomController* Instance;
 
     engine::Ref<MainGameLevelMapController> main;  // taken when it starts
@@ -67,7 +69,9 @@ public:
     void Read(engine::FieldReader& r) override;
 
     // Registers a placed error room with the cells of its cycle.
-    void AddErrorRoom(std::shared_ptr<Room> errorRoom, const std::vector<engine::Vec2Int>& roomPositions);
+    void AddErrorRoom(std::shared_ptr<Room> errorRoom,
+                      const std::vector<engine::Vec2Int>& roomPositions) override;
+    void ClearErrorRooms() override { errorRoomDatas.clear(); }
 
     // The level's drawing starts: every error room goes to the first cell of its cycle and, from now on,
     // jumps after every player action.
@@ -93,6 +97,9 @@ private:
     bool IsOnBoard(const ErrorRoomData& data) const;
     void PlaceShadows(ErrorRoomData& data);
     engine::Vec3 CellCenter(engine::Vec2Int cell) const;
+
+    // Registers this controller, or unregisters it (null) when it is the registered one.
+    void SetRegistered(ErrorRoomController* controller);
 
     engine::ListenerId actionListener_ = 0;
 };

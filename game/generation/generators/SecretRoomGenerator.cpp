@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "game/board/errorroom/ErrorRoomController.h"
 #include "game/generation/generators/OverflowLevelMapPatcher.h"
+#include "game/generation/settings/IErrorRoomRegistry.h"
 #include "game/generation/settings/SecretRoomGenerationRule.h"
 #include "game/map/RoomType.h"
 
@@ -47,7 +47,7 @@ bool SecretRoomGenerator::PlaceChosenKinds(LevelMap& map, const LevelGeneratorPa
 }
 
 void SecretRoomGenerator::ClearErrorRooms() {
-    if (ErrorRoomController::Instance) ErrorRoomController::Instance->errorRoomDatas.clear();
+    if (IErrorRoomRegistry* registry = IErrorRoomRegistry::Registered) registry->ClearErrorRooms();
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/board/errorroom/ErrorRoomController.h"
 #include "game/generation/settings/GenerationContext.h"
 #include "game/generation/settings/GenerationLimiter.h"
+#include "game/generation/settings/IErrorRoomRegistry.h"
 #include "game/generation/settings/LevelGeneratorParams.h"
 #include "game/map/RoomType.h"
 #include "game/map/Room_Figure.h"
@@ -16,15 +16,15 @@ namespace game {
 namespace {
 
 // The registered controller, or one made from the template in the world generation runs in.
-ErrorRoomController* FindOrCreateController(const engine::TemplateRef& prefab) {
-    if (ErrorRoomController::Instance) return ErrorRoomController::Instance;
+IErrorRoomRegistry* FindOrCreateController(const engine::TemplateRef& prefab) {
+    if (IErrorRoomRegistry::Registered) return IErrorRoomRegistry::Registered;
     engine::Log::Info("Instatiating ErrorRoomController!!");
     engine::World* world = GenerationContext::CurrentWorld();
     if (!world || !prefab) {
         engine::Log::Error("The error room's controller cannot be created: no world or no template");
         return nullptr;
     }
-    return world->Instantiate<ErrorRoomController>(*prefab);
+    return world->Instantiate<IErrorRoomRegistry>(*prefab);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ bool ErrorRoom_SpawnRule::GenerateRooms(LevelMap& map, const LevelGeneratorParam
     for (int i = 0; i < countToGenerate; ++i) {
         auto room = std::make_shared<Room>(startRoom.Get(), 0, SecretRoomType.Get());
         if (map.IsInRange(roomPositions[i])) map.PlaceRoom(room, roomPositions[i], roomPositions[i]);
-        if (ErrorRoomController* controller = FindOrCreateController(prefab))
+        if (IErrorRoomRegistry* controller = FindOrCreateController(prefab))
             controller->AddErrorRoom(room, roomPositions);
     }
     if (GenerationLimiter* limiter = data.GenerationLimiter.Get())

@@ -53,6 +53,10 @@ void MainCameraController::FitBoard() {
         std::clamp(screen.height / (2 * pixelsPerUnit), minCameraZoomValue, maxCameraZoomValue);
 }
 
+void MainCameraController::SetListener(InputListener* listener) {
+    Listener = listener;
+}
+
 bool MainCameraController::ListenerHoldsInput() const {
     return Reader && Listener && Reader->IsListenerCurent(*Listener);
 }

@@ -1,6 +1,7 @@
 // The level's entry point for camera input: drags pan the map (only while the camera's listener holds
 // input), pinches and the mouse wheel zoom it within its limits. At every level set-up it zooms so that the
-// whole board, with a margin, fits the HUD's free area (`boardArea`; none: the whole screen).
+// whole board, with a margin, fits the HUD's free area (`boardArea`; none: the whole screen). It is the
+// end-of-run screen's IBoardCamera.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/run/endofrun/IBoardCamera.h"
 
 namespace game {
 
@@ -16,7 +18,7 @@ class GameLevelInputManager;
 class InputListener;
 class InputReader;
 
-class MainCameraController : public engine::Component {
+class MainCameraController : public engine::Component, public IBoardCamera {
 public:
     engine::Ref<InputListener> Listener;  // the level listener when not set
     engine::Ref<InputReader> Reader;      // the scene's reader when not set
@@ -42,6 +44,9 @@ public:
     void On_MouseScroll(float axis);
     // Zooms so that the board fits the free area, within the zoom limits.
     void FitBoard();
+
+    InputListener* GetListener() const override { return Listener.Get(); }
+    void SetListener(InputListener* listener) override;
 
 protected:
     void Start() override;

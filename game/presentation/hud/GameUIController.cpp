@@ -121,6 +121,10 @@ engine::Vec3 GameUIController::TrinketPanelWorldPosition() const {
     return WorldPositionOf(PlayerTrinketUI.Get());
 }
 
+engine::Component* GameUIController::ActiveItemsPanel() const {
+    return playerActiveItemsUIController.Get();
+}
+
 engine::GameObject* GameUIController::GetCanvasHolder(UIRenderType type) const {
     switch (type) {
         case UIRenderType::Background:

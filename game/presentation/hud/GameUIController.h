@@ -1,4 +1,4 @@
-// The HUD root of the level scene: the way the rest of the game reaches the HUD panels, the four canvas
+// The HUD root of the level scene (the run's IGameHud): the way the rest of the game reaches the HUD panels, the four canvas
 // layers that windows and popups are created into, and the flying-icon ("transfer") animations: hearts,
 // coins or other icons that fly from where something happened (a board cell, an item's tile) to the HUD
 // panel they feed, which reacts as each one arrives.
@@ -17,6 +17,7 @@
 #include "engine/core/Template.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/render/Camera.h"
+#include "game/run/player/IGameHud.h"
 
 namespace game {
 
@@ -29,19 +30,8 @@ class PlayerTrinketUI;
 class TransferAnimationUIObject;
 class UnlockedRoomsCounterUIController;
 
-class GameUIController : public engine::Component {
+class GameUIController : public IGameHud {
 public:
-    // The canvas layers, back to front.
-    enum class UIRenderType : std::int32_t { Background = 0, GameUI = 1, MenuUI = 2, OnTopUI = 3 };
-
-    struct TransferAnimData {
-        engine::Vec3 origin;       // world point where the icon appears
-        engine::Vec3 destination;  // world point it flies to
-        engine::Vec3 startScale{1, 1, 1}, endScale{1, 1, 1};
-        const engine::Template* prefab = nullptr;  // a TransferAnimationUIObject template
-        engine::Sprite* spriteToChange = nullptr;  // replaces the icon's sprite when set
-    };
-
     static inline GameUIController* Instance = nullptr;  // the newest HUD
 
     engine::Ref<engine::GameObject> Background_Holder, GameUI_Holder, MenuUI_Holder, OnTopUI_Holder;
@@ -64,20 +54,23 @@ public:
     void Read(engine::FieldReader& r) override;
 
     // Queues `count` icons as one request; the first appears once TransferAnimDelay has run out.
-    void CreateTransferAnimation(const TransferAnimData& data, int count);
+    void CreateTransferAnimation(const TransferAnimData& data, int count) override;
+    const engine::Template* GoldIcon() const override { return gold_prefab.Get(); }
+    const engine::Template* GenericIcon() const override { return genericPrefab.Get(); }
     // Creates one icon at once and sends it on its way.
     TransferAnimationUIObject* CreateTransSingle(const TransferAnimData& data);
     // The icons queued and not yet shown.
     int QueuedIconCount() const;
 
     // A screen point (a HUD element's position) as a world point with z 0.
-    engine::Vec3 GetPosition_Ui_To_World(engine::Vec3 point) const;
+    engine::Vec3 GetPosition_Ui_To_World(engine::Vec3 point) const override;
     // World points of the gold counter and of the trinket panel (the root's own position without them).
-    engine::Vec3 GoldCounterWorldPosition() const;
-    engine::Vec3 TrinketPanelWorldPosition() const;
+    engine::Vec3 GoldCounterWorldPosition() const override;
+    engine::Vec3 TrinketPanelWorldPosition() const override;
+    engine::Component* ActiveItemsPanel() const override;
 
     // The holder of a layer; null for any other value.
-    engine::GameObject* GetCanvasHolder(UIRenderType type) const;
+    engine::GameObject* GetCanvasHolder(UIRenderType type) const override;
     // An instance of a template in a layer (without a parent for an unknown layer).
     engine::GameObject* InstantiateToCanvas(const engine::Template& object, UIRenderType type);
     template <class T>
@@ -96,10 +89,3 @@ private:
 };
 
 }  // namespace game
-
-template <>
-struct engine::EnumNames<game::GameUIController::UIRenderType> {
-    using T = game::GameUIController::UIRenderType;
-    static constexpr std::pair<std::string_view, T> values[] = {
-        {"Background", T::Background}, {"GameUI", T::GameUI}, {"MenuUI", T::MenuUI}, {"OnTopUI", T::OnTopUI}};
-};

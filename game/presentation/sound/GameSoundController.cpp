@@ -16,6 +16,7 @@
 #include "game/presentation/sound/GameMusicController.h"
 #include "game/presentation/sound/GameSoundPlayer.h"
 #include "game/run/explosions/ExplosionController.h"
+#include "game/run/items/ItemBuses.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerItemsController.h"
 
@@ -28,6 +29,9 @@ void GameSoundController::Read(engine::FieldReader& r) {
 
 void GameSoundController::Awake() {
     Instance = this;
+    ItemBuses::MineSound.Add(*this, [this] {
+        if (Instance == this) PlayMineSound();
+    });
     cooldownList.clear();
     if (auto* audio = world().Service<engine::Audio>()) audio->SetSampleRate(engine::Audio::kGameSampleRate);
 }

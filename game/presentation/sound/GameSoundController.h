@@ -4,10 +4,10 @@
 // for a few board and player events, and sets the players' volumes for the options.
 //
 //   GameSoundController::Instance->PlayClip(*clip, "myId");   // any clip under an id of its own
-//   GameSoundController::Instance->PlayMineSound();          // a table entry
+//   GameSoundController::Instance->PlayMineSound();          // a table entry (ItemBuses::MineSound)
 //   PlaySound component: Play() plays its clip under the clip's name.
 //
-// Its header names no class of the run, so that the run's items may play sounds through it.
+// The run's items ask for their sounds on ItemBuses (MineSound), since presentation builds on the run.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/run/progression/ProgressionBuses.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void BackgroundBorderController::Awake() {
         return;
     }
     instance = this;
+    ProgressionBuses::NewBorder.Add(*this, [](engine::TemplateRef border) { SetNewBorder(border); });
 }
 
 void BackgroundBorderController::Start() {

@@ -1,6 +1,6 @@
 // The decorative frame around the board. Steps that enlarge the board or start the boss rush swap it
-// (SetNewBorder); the mark-down mode darkens it. The first controller is the scene's instance; a later one
-// removes its own component.
+// (SetNewBorder; the run asks on ProgressionBuses::NewBorder); the mark-down mode darkens it. The first
+// controller is the scene's instance; a later one removes its own component.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -6,12 +6,20 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/foundation/localization/MainLocalizationController.h"
+#include "game/run/progression/ProgressionBuses.h"
 
 namespace game {
 
 void LevelHelpWindowController::Read(engine::FieldReader& r) {
     r.Field("window", window);
     r.Field("text", text);
+}
+
+void LevelHelpWindowController::Awake() {
+    Instance = this;
+    ProgressionBuses::HelpMessage.Add(*this, [this](const std::string& id) {
+        if (Instance == this) PrintMessage(id);
+    });
 }
 
 void LevelHelpWindowController::Start() {

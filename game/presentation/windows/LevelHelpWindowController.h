@@ -1,5 +1,5 @@
 // The level's help popup: a text message shown by id (the campaign's step help, the tutorial) until it is
-// closed or the level ends.
+// closed or the level ends. The progression asks for its step help on ProgressionBuses::HelpMessage.
 #pragma once
 
 #include <string>
@@ -26,7 +26,7 @@ public:
     void CloseWindow();
 
 protected:
-    void Awake() override { Instance = this; }
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 };

@@ -1,4 +1,4 @@
-// The transition screen between campaign steps: a strip of small rooms, one per step, with a marker on the
+// The transition screen between campaign steps (the progression's ITransitionScreen): a strip of small rooms, one per step, with a marker on the
 // step about to start and the step's name, faded in over the board and out again. The progression builds
 // the strip once (SetUp), starts every transition (StartFadeIn) and listens to the three events; the step is
 // set up while the screen is fully opaque (FadeInEnded).
@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/run/progression/ITransitionScreen.h"
 
 namespace game {
 
@@ -27,13 +28,12 @@ class GameProgressionController;
 class LevelToTransitionObject;
 class TransitionRoom;
 
-class ScreenTransitionController : public engine::Component {
+class ScreenTransitionController : public ITransitionScreen {
 public:
     float fadeSpeed = 2;           // opacity per second
     float transitionDuration = 1;  // seconds the screen stays opaque
     engine::Ref<engine::CanvasGroup> CanvasGroup;
     engine::Ref<engine::GameObject> roomsHolder;  // parent of the strip rooms
-    engine::Event<> FadeInStarted, FadeInEnded, FadeOutEnded;
     engine::Ref<engine::Text> levelNameText;
     engine::Ref<engine::GameObject> youAreHere;  // the marker, moved into the current step's strip room
     engine::Vec3 pointerOffset;                  // the marker's local position inside its room
@@ -47,16 +47,16 @@ public:
 
     // Builds the strip for the progression's campaign: a room per step but the last, tinted with the colour
     // of the latest level so far, then the boss room.
-    void SetUp(const GameProgressionController& progression);
+    void SetUp(const GameProgressionController& progression) override;
     // Shows the screen with the step's name and fades it in, then out; the marker goes to strip room
     // `curentRoom`.
-    void StartFadeIn(int curentRoom, const std::string& levelName);
+    void StartFadeIn(int curentRoom, const std::string& levelName) override;
     // The skip (see above).
-    void CancelFadeOut();
+    void CancelFadeOut() override;
     // Transparent and hidden, both flags cleared.
     void EndFade();
 
-    bool IsRunning() const { return running_; }
+    bool IsRunning() const override { return running_; }
     // The strip rooms, in strip order.
     std::vector<TransitionRoom*> StripRooms() const;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/input/InputListener.h"
 #include "game/map/RoomType.h"
-#include "game/presentation/camera/MainCameraController.h"
+#include "game/run/endofrun/IBoardCamera.h"
 
 namespace game {
 
@@ -85,13 +85,13 @@ void GameOverScreenController::HideShowWindow() {
     if (!button) return;
     button->gameObject().SetActive(isHiden);
     // While hidden, the camera takes the window's input, so the board can be looked at.
-    MainCameraController* camera = world().FindObjectOfType<MainCameraController>(true);
+    IBoardCamera* camera = world().FindObjectOfType<IBoardCamera>(true);
     if (!camera) return;
     if (isHiden) {
-        mouseListenre = camera->Listener;
-        camera->Listener = InputListener;
+        mouseListenre = camera->GetListener();
+        camera->SetListener(InputListener.Get());
     } else {
-        camera->Listener = mouseListenre;
+        camera->SetListener(mouseListenre.Get());
     }
 }
 

@@ -15,7 +15,7 @@
 #include "game/board/hub/LevelMapRenderer.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/foundation/options/GamePlayOptions.h"
-#include "game/run/endofrun/RunHud.h"
+#include "game/run/player/IGameHud.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerHPController.h"
 
@@ -57,7 +57,7 @@ void BossRush_Timer::StartTImer() {
     isWorking = true;
     curentTime = 0;
     if (!timerText && timerText_prefab) {
-        timerText = world().Instantiate(*timerText_prefab, RunHud::GameLayer(world()));
+        timerText = world().Instantiate(*timerText_prefab, IGameHud::GameLayer(world()));
         if (timerText) text_ = timerText->GetComponentInChildren<engine::Text>(true);
     }
     UpdateText();

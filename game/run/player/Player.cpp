@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/presentation/hud/GameUIController.h"
+#include "game/run/player/IGameHud.h"
 #include "game/run/player/PlayerGoldController.h"
 #include "game/run/player/PlayerHPController.h"
 #include "game/run/player/PlayerItemsController.h"
@@ -33,7 +33,7 @@ void Player::Awake() {
 }
 
 void Player::Start() {
-    if (!gameUIController) gameUIController = GameUIController::Instance;
+    if (!gameUIController) gameUIController = IGameHud::Find(world());
 }
 
 void Player::OnDestroy() {

@@ -9,7 +9,7 @@
 
 namespace game {
 
-class GameUIController;
+class IGameHud;
 class PlayerGoldController;
 class PlayerHPController;
 class PlayerItemsController;
@@ -25,7 +25,7 @@ public:
     engine::Ref<PlayerItemsController> itemsController;
     engine::Ref<PlayerGoldController> goldController;
     engine::Ref<PlayerTrinketController> trinketController;
-    engine::Ref<GameUIController> gameUIController;  // the HUD, taken when the player starts
+    engine::Ref<IGameHud> gameUIController;  // the HUD, taken when the player starts
     engine::Ref<PlayerRoomRewardController> roomRewardController;
 
     void Read(engine::FieldReader& r) override;

@@ -9,9 +9,9 @@
 #include "engine/core/World.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/input/GameLevelInputManager.h"
+#include "game/run/items/IItemCatalogue.h"
 #include "game/run/items/ItemHolder_SO.h"
 #include "game/run/player/Player.h"
-#include "game/run/progression/GameProgressionController.h"
 
 namespace game {
 
@@ -199,8 +199,8 @@ void PlayerItemsController::ChargeAllActive() {
 // --- the run-save part ---
 
 void PlayerItemsController::LoadAwake(std::shared_ptr<ItemsSaveData> data) {
-    const GameProgressionController* progression = GameProgressionController::Instance;
-    const ItemHolder_SO* catalogue = progression ? progression->all_items.Get() : nullptr;
+    const IItemCatalogue* items = IItemCatalogue::Find(world());
+    const ItemHolder_SO* catalogue = items ? items->GetAllItems() : nullptr;
     std::vector<const engine::Template*> templates;
     for (const std::string& name : data->itemNames)
         if (const engine::Template* t = catalogue ? catalogue->GetItem(name) : nullptr)

@@ -9,8 +9,8 @@
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/map/GridMap.h"
 #include "game/map/Room.h"
-#include "game/presentation/hud/GameUIController.h"
 #include "game/run/explosions/ExplosionController.h"
+#include "game/run/player/IGameHud.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerGoldController.h"
 
@@ -42,7 +42,7 @@ void PlayerRoomRewardController::Start() {
         }
         hub->onLevelOver.Add(*this, [this] { ResetCombo(); });
     }
-    GameUIController = game::GameUIController::Instance;
+    GameUIController = IGameHud::Find(world());
     curentCombo = 1;
 }
 
@@ -53,12 +53,12 @@ void PlayerRoomRewardController::OnRoomUnlocked(Room& room) {
                          curentCombo);
     OnReward.Invoke(args);
     if (gold) gold->AddGold(args.ammountChanged);
-    if (game::GameUIController* ui = GameUIController.Get()) {
+    if (IGameHud* ui = GameUIController.Get()) {
         const MainGameLevelMapController* hub = main.Get();
         const engine::Vec3 origin =
             hub && hub->grid ? hub->grid->GetCellCenter(room.position) : engine::Vec3{};
         ui->CreateTransferAnimation({origin, ui->GoldCounterWorldPosition(), goldAnimScaleStart,
-                                     goldAnimScaleEnd, ui->gold_prefab.Get(), nullptr},
+                                     goldAnimScaleEnd, ui->GoldIcon(), nullptr},
                                     args.ammount);
     }
     curentCombo = std::min(curentCombo + 1, maxCombo);

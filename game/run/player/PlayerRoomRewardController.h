@@ -11,7 +11,7 @@
 
 namespace game {
 
-class GameUIController;
+class IGameHud;
 class MainGameLevelMapController;
 class PlayerGoldController;
 class Room;
@@ -35,7 +35,7 @@ public:
     int curentCombo = 1;
     int maxCombo = 5;
     engine::Event<RewardEventArgs&> OnReward;
-    engine::Ref<game::GameUIController> GameUIController;
+    engine::Ref<IGameHud> GameUIController;
     engine::Event<> onComboChanged;
 
     void Read(engine::FieldReader& r) override;

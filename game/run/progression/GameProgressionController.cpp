@@ -8,17 +8,16 @@
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/foundation/random/GameRandom.h"
 #include "game/input/InputListener.h"
-#include "game/presentation/windows/LevelHelpWindowController.h"
-#include "game/presentation/windows/ScreenTransitionController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/campaign/LevelData.h"
 #include "game/run/campaign/ProgressionAction.h"
-#include "game/run/endofrun/RunHud.h"
 #include "game/run/items/ItemHolder_SO.h"
 #include "game/run/pools/ItemPoolController.h"
 #include "game/run/progression/ChallengeRunController.h"
 #include "game/run/progression/ChallengeRunData.h"
+#include "game/run/progression/ITransitionScreen.h"
 #include "game/run/progression/OneTimeListener.h"
+#include "game/run/progression/ProgressionBuses.h"
 #include "game/run/shop/ShopRoomController.h"
 #include "game/run/shop/TreasureRoomController.h"
 
@@ -48,6 +47,11 @@ void GameProgressionController::Awake() {
     FillFromChildren(ItemPoolController);
     FillFromChildren(TreasureRoomController);
     FillFromChildren(ShopRoomController);
+    // The rooms between levels draw from the run's pools unless they name their own.
+    if (TreasureRoomController && !TreasureRoomController->ItemPoolController)
+        TreasureRoomController->ItemPoolController = ItemPoolController;
+    if (ShopRoomController && !ShopRoomController->ItemPoolController)
+        ShopRoomController->ItemPoolController = ItemPoolController;
     TakeCampaign();
     LoadSavedPart();
     if (!isLoadSuccess) FillFreshPools();
@@ -90,8 +94,8 @@ void GameProgressionController::FillFreshPools() {
 }
 
 void GameProgressionController::WireTransitionScreen() {
-    if (!ScreenTransitionController) ScreenTransitionController = RunHud::TransitionScreen(world());
-    game::ScreenTransitionController* screen = ScreenTransitionController.Get();
+    if (!ScreenTransitionController) ScreenTransitionController = ITransitionScreen::Find(world());
+    ITransitionScreen* screen = ScreenTransitionController.Get();
     if (!screen) return;
     screen->SetUp(*this);
     screen->FadeInStarted.Add(*this, [this] { transitionStarted.Invoke(*this); });
@@ -157,6 +161,10 @@ const LevelTipsHolder* GameProgressionController::GetCurentTipsHolder() const {
     return help ? help->tipsHolder.Get() : nullptr;
 }
 
+const ItemHolder_SO* GameProgressionController::GetAllItems() const {
+    return all_items.Get();
+}
+
 void GameProgressionController::LoadNextStep() {
     if (actionCount < 0 || actionCount > StepCount()) return;
     BeforeActionLoaded.Invoke();
@@ -189,7 +197,7 @@ void GameProgressionController::TransitionComplete() {
 void GameProgressionController::ShowHelpText() {
     const CampaingHelpData::Holder* help = GetCurentHelpData();
     if (!help || help->helpText.empty()) return;
-    LevelHelpWindowController::ShowMessage(compainData->helpData->Key(*help));
+    ProgressionBuses::HelpMessage.Invoke(compainData->helpData->Key(*help));
 }
 
 // --- the run save ---

@@ -21,24 +21,26 @@
 #include "game/foundation/runsave/IGameProgressionController.h"
 #include "game/foundation/runsave/RunSaveRecords.h"
 #include "game/run/campaign/CampaingHelpData.h"
+#include "game/run/items/IItemCatalogue.h"
 
 namespace game {
 
 class ChallengeRunController;
 class CompainLevelsData_SO;
+class ITransitionScreen;
 class InputListener;
 class ItemHolder_SO;
 class ItemPoolController;
 class LevelData;
 class MainGameLevelMapController;
 class ProgressionAction;
-class ScreenTransitionController;
 class ShopRoomController;
 class TreasureRoomController;
 
 class GameProgressionController : public GameLevelSaveDataUser<ProgressionSaveData>,
                                   public IGameProgressionController,
-                                  public IBoardProgression {
+                                  public IBoardProgression,
+                                  public IItemCatalogue {
 public:
     using ProgressEvent = engine::Event<GameProgressionController&>;
     struct ActionEventArgs {
@@ -52,7 +54,7 @@ public:
     static inline GameProgressionController* Instance = nullptr;
 
     engine::Ref<InputListener> TransitionScreenInput;  // the input that may shorten a transition
-    engine::Ref<game::ScreenTransitionController> ScreenTransitionController;
+    engine::Ref<ITransitionScreen> ScreenTransitionController;  // found in the scene when not set
     engine::Ref<game::MainGameLevelMapController> MainGameLevelMapController;
     // Found among the controller's children when not set.
     engine::Ref<game::ItemPoolController> ItemPoolController;
@@ -95,6 +97,8 @@ public:
 
     std::optional<BoardLevelData> GetCurentBoardLevel() const override;
     const LevelTipsHolder* GetCurentTipsHolder() const override;
+
+    const ItemHolder_SO* GetAllItems() const override;
 
     void AddTransitionStartedListener(const engine::Object& owner, Listener listener) override;
     void AddRunCompletedListener(const engine::Object& owner, Listener listener) override;

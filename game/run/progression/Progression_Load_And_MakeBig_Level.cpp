@@ -4,8 +4,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/board/hub/GameMapSizeController.h"
 #include "game/board/hub/MainGameLevelMapController.h"
-#include "game/presentation/ui/BackgroundBorderController.h"
 #include "game/run/progression/Progresison_LoadLevel.h"
+#include "game/run/progression/ProgressionBuses.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void Progression_Load_And_MakeBig_Level::DoAction(GameProgressionController& pro
                                                   MainGameLevelMapController* main) {
     GameMapSizeController* size = main ? main->GameMapSizeController.Get() : GameMapSizeController::Instance;
     if (size) size->UpdateToSize(newLevelSize);
-    if (border_prefab) BackgroundBorderController::SetNewBorder(border_prefab);
+    if (border_prefab) ProgressionBuses::NewBorder.Invoke(border_prefab);
     if (loadLevel) loadLevel->DoAction(progression, main);
 }
 

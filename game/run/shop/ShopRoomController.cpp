@@ -16,7 +16,6 @@
 #include "game/run/player/PlayerHPController.h"
 #include "game/run/player/PlayerItemsController.h"
 #include "game/run/pools/ItemPoolController.h"
-#include "game/run/progression/GameProgressionController.h"
 #include "game/run/shop/IShopWindow.h"
 #include "game/run/shop/ItemOffers.h"
 #include "game/run/shop/ShopPricesController_SO.h"
@@ -51,8 +50,6 @@ void ShopRoomController::Start() {
         PlayerItemsController = player->itemsController;
         PlayerHPController = player->playerHPController;
     }
-    if (!ItemPoolController && GameProgressionController::Instance)
-        ItemPoolController = GameProgressionController::Instance->ItemPoolController;
 }
 
 IShopWindow* ShopRoomController::Window() const {

@@ -42,7 +42,7 @@ public:
     engine::Ref<game::PlayerGoldController> PlayerGoldController;  // taken when the shop starts
     engine::Ref<game::PlayerHPController> PlayerHPController;
     engine::Ref<game::PlayerItemsController> PlayerItemsController;
-    engine::Ref<game::ItemPoolController> ItemPoolController;
+    engine::Ref<game::ItemPoolController> ItemPoolController;  // the run's pools when not set
     engine::AssetRef<ShopPricesController_SO> shopPrices;
     engine::AssetRef<HpObject> redHp, blueHp;  // the hearts on sale
     int redHpPrice = 3, blueHpPrice = 5;

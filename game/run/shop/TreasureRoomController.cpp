@@ -7,14 +7,12 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/board/hub/MainGameLevelMapController.h"
-#include "game/presentation/hud/GameUIController.h"
-#include "game/presentation/hud/PlayerActiveItemsUIController.h"
 #include "game/run/items/Item.h"
+#include "game/run/player/IGameHud.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerGoldController.h"
 #include "game/run/player/PlayerItemsController.h"
 #include "game/run/pools/ItemPoolController.h"
-#include "game/run/progression/GameProgressionController.h"
 #include "game/run/shop/ItemOffers.h"
 
 namespace game {
@@ -27,8 +25,6 @@ void TreasureRoomController::Read(engine::FieldReader& r) {
 
 void TreasureRoomController::Start() {
     main = MainGameLevelMapController::Instance;
-    progression = GameProgressionController::Instance;
-    if (!ItemPoolController && progression) ItemPoolController = progression->ItemPoolController;
     if (game::Player* player = Player::instance) {
         PlayerItemsController = player->itemsController;
         PlayerGoldController = player->goldController;
@@ -76,16 +72,16 @@ void TreasureRoomController::OnItemSelected(const ITreasureWindow::Choice& choic
     if (choice.tile && choice.item && PlayerItemsController) {
         GiveOffer(*PlayerItemsController, *choice.item);
         // The picture of a taken active item flies from its tile to the active items.
-        GameUIController* hud = GameUIController::Instance;
-        if (choice.item->isUseItem && hud && hud->genericPrefab && hud->playerActiveItemsUIController)
-            hud->CreateTransferAnimation(
-                {hud->GetPosition_Ui_To_World(choice.tile->transform().position()),
-                 hud->GetPosition_Ui_To_World(hud->playerActiveItemsUIController->transform().position()),
-                 {0.8f, 0.8f, 0.8f},
-                 {1, 1, 1},
-                 hud->genericPrefab.Get(),
-                 choice.item->Sprite.Get()},
-                1);
+        IGameHud* hud = IGameHud::Find(world());
+        engine::Component* activeItems = hud ? hud->ActiveItemsPanel() : nullptr;
+        if (choice.item->isUseItem && hud && hud->GenericIcon() && activeItems)
+            hud->CreateTransferAnimation({hud->GetPosition_Ui_To_World(choice.tile->transform().position()),
+                                          hud->GetPosition_Ui_To_World(activeItems->transform().position()),
+                                          {0.8f, 0.8f, 0.8f},
+                                          {1, 1, 1},
+                                          hud->GenericIcon(),
+                                          choice.item->Sprite.Get()},
+                                         1);
     }
     if (ITreasureWindow* window = Window()) window->StartFadeAnimation(choice.tile);
     StartCoroutine(WaitThenEnd());
@@ -95,13 +91,13 @@ void TreasureRoomController::OnSkip() {
     if (isSkipping) return;
     isSkipping = true;
     if (PlayerGoldController) PlayerGoldController->AddGold(goldOnSkip);
-    GameUIController* hud = GameUIController::Instance;
-    if (ITreasureWindow* window = Window(); window && hud && hud->gold_prefab)
+    IGameHud* hud = IGameHud::Find(world());
+    if (ITreasureWindow* window = Window(); window && hud && hud->GoldIcon())
         hud->CreateTransferAnimation({hud->GetPosition_Ui_To_World(window->SkipButtonScreenPosition()),
                                       hud->GoldCounterWorldPosition(),
                                       {0.5f, 0.5f, 0.5f},
                                       {0.5f, 0.5f, 0.5f},
-                                      hud->gold_prefab.Get(),
+                                      hud->GoldIcon(),
                                       nullptr},
                                      goldOnSkip);
     StartCoroutine(WaitThenEnd());

@@ -13,7 +13,6 @@
 
 namespace game {
 
-class GameProgressionController;
 class Item;
 class ItemPoolController;
 class MainGameLevelMapController;
@@ -24,9 +23,8 @@ class TreasureRoomController : public engine::Component {
 public:
     engine::Ref<game::PlayerItemsController> PlayerItemsController;  // taken when the room starts
     engine::Ref<game::PlayerGoldController> PlayerGoldController;
-    engine::Ref<GameProgressionController> progression;
     engine::Ref<MainGameLevelMapController> main;
-    engine::Ref<game::ItemPoolController> ItemPoolController;
+    engine::Ref<game::ItemPoolController> ItemPoolController;  // the run's pools when not set
     int itemsToGenerate = 3;
     int goldOnSkip = 5;
     float waitTimeOnEnd = 0.6f;            // seconds between a choice or skip and the end of the room

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/presentation/hud/GameUIController.h"
+#include "game/run/player/IGameHud.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerGoldController.h"
 #include "game/run/player/PlayerHPController.h"
@@ -31,13 +31,12 @@ void IVBag_Behaviour::OnUse(Args& args) {
     }
     const int amount = engine::Random::Global().Range(minGold, maxGold + 1);
     if (PlayerGoldController* gold = player->goldController.Get()) gold->AddGold(amount);
-    if (GameUIController* ui =
-            player->gameUIController ? player->gameUIController.Get() : GameUIController::Instance)
+    if (IGameHud* ui = player->gameUIController ? player->gameUIController.Get() : IGameHud::Find(world()))
         ui->CreateTransferAnimation({ui->TrinketPanelWorldPosition(),
                                      ui->GoldCounterWorldPosition(),
                                      {0.5f, 0.5f, 0},
                                      {0.5f, 0.5f, 0},
-                                     ui->gold_prefab.Get(),
+                                     ui->GoldIcon(),
                                      nullptr},
                                     amount);
 }

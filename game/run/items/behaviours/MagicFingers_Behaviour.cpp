@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/board/hub/GameMapRoomUnlockController.h"
-#include "game/presentation/sound/GameSoundController.h"
+#include "game/run/items/ItemBuses.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerGoldController.h"
 
@@ -32,7 +32,7 @@ bool MagicFingers_Behaviour::CanUse(Args& args) {
 void MagicFingers_Behaviour::OnUse(Args& args) {
     if (PlayerGoldController* gold = GoldOf(args)) gold->RemoveGold(cost);
     AimExplosion(args, 0, Explosion::RangeType::square)->Explode_Fake();
-    if (GameSoundController::Instance) GameSoundController::Instance->PlayMineSound();
+    ItemBuses::MineSound.Invoke();
     EndUse(args);
 }
 

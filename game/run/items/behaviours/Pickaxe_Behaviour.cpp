@@ -6,7 +6,7 @@
 #include "game/board/hub/GameMapRoomUnlockController.h"
 #include "game/board/hub/GameTilemapController.h"
 #include "game/board/hub/MainGameLevelMapController.h"
-#include "game/presentation/sound/GameSoundController.h"
+#include "game/run/items/ItemBuses.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerHPController.h"
 
@@ -44,7 +44,7 @@ void Pickaxe_Behaviour::OnUse(Args& args) {
 
 void Pickaxe_Behaviour::Explosion_onAfterExplosion(Explosion&, ExplosionResult& result) {
     if (result.secretRoomsUnlocked <= 0) {
-        if (GameSoundController::Instance) GameSoundController::Instance->PlayMineSound();
+        ItemBuses::MineSound.Invoke();
         if (PlayerHPController* hearts = playerHPController.Get()) {
             PlayerHPController::HpEventArgs damage(damageOnItemMiss, &gameObject());
             hearts->RequestTakeDamage(damage);
