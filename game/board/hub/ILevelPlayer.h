@@ -1,6 +1,6 @@
 // The player as the board hub sees it: the hub hands the level input's actions on the cursor cell to it,
-// heals it when a level restarts, and ends the level in defeat when it dies. `Player` (game/run/player/) implements
-// it; the board reaches the player only through this, because the run builds on the board.
+// heals it when a level restarts, and ends the level in defeat when it dies. `Player` (game/run/player/)
+// implements it; the board reaches the player only through this, because the run builds on the board.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
-// The HUD root of the level scene (the run's IGameHud): the way the rest of the game reaches the HUD panels, the four canvas
-// layers that windows and popups are created into, and the flying-icon ("transfer") animations: hearts,
-// coins or other icons that fly from where something happened (a board cell, an item's tile) to the HUD
-// panel they feed, which reacts as each one arrives.
+// The HUD root of the level scene (the run's IGameHud): the way the rest of the game reaches the HUD panels,
+// the four canvas layers that windows and popups are created into, and the flying-icon ("transfer")
+// animations: hearts, coins or other icons that fly from where something happened (a board cell, an item's
+// tile) to the HUD panel they feed, which reacts as each one arrives.
 //
 //   ui->CreateTransferAnimation({origin, ui->GoldCounterWorldPosition(), {1, 1, 1}, {0.5f, 0.5f, 1},
 //                                ui->gold_prefab.Get(), nullptr}, 5);   // five coins, TransferAnimDelay

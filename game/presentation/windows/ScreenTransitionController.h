@@ -1,7 +1,7 @@
-// The transition screen between campaign steps (the progression's ITransitionScreen): a strip of small rooms, one per step, with a marker on the
-// step about to start and the step's name, faded in over the board and out again. The progression builds
-// the strip once (SetUp), starts every transition (StartFadeIn) and listens to the three events; the step is
-// set up while the screen is fully opaque (FadeInEnded).
+// The transition screen between campaign steps (the progression's ITransitionScreen): a strip of small rooms,
+// one per step, with a marker on the step about to start and the step's name, faded in over the board and out
+// again. The progression builds the strip once (SetUp), starts every transition (StartFadeIn) and listens to
+// the three events; the step is set up while the screen is fully opaque (FadeInEnded).
 //
 // The screen is the CanvasGroup's object, shown while a transition runs (the controller's own object stays
 // active, so that its fade keeps running). A skip never loses the end of the fade-in: asked during the

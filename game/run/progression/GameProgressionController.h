@@ -54,7 +54,8 @@ public:
     static inline GameProgressionController* Instance = nullptr;
 
     engine::Ref<InputListener> TransitionScreenInput;  // the input that may shorten a transition
-    engine::Ref<ITransitionScreen> ScreenTransitionController;  // found in the scene when not set
+    // The transition screen, found in the scene when not set.
+    engine::Ref<ITransitionScreen> ScreenTransitionController;
     engine::Ref<game::MainGameLevelMapController> MainGameLevelMapController;
     // Found among the controller's children when not set.
     engine::Ref<game::ItemPoolController> ItemPoolController;
