@@ -98,7 +98,7 @@ private:
     void PlaceShadows(ErrorRoomData& data);
     engine::Vec3 CellCenter(engine::Vec2Int cell) const;
 
-    // Registers this controller, or unregisters it (null) when it is the registered one.
+    // Sets the registered controller (null: none), here and for generation (IErrorRoomRegistry).
     void SetRegistered(ErrorRoomController* controller);
 
     engine::ListenerId actionListener_ = 0;
