@@ -1,4 +1,4 @@
-// The layout check finds each kind of break in a small tree.
+// The project's own tree keeps its layout rules, and the check finds each kind of break in a small tree.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,11 @@ std::string Joined(const std::vector<std::string>& problems) {
     std::string all;
     for (const std::string& p : problems) all += p + "\n";
     return all;
+}
+
+TEST(FolderLayoutTest, TheProjectTreeHasNoCycleAndOnlyAllowedIncludes) {
+    const std::vector<std::string> problems = layout::CheckFolderLayout(UG_SOURCE_DIR);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
 struct BrokenTree {
