@@ -1,9 +1,14 @@
 // Start-up shared by the game's executables.
 #include "app/GameApp.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <csignal>
 #include <cstdio>
 
 #include "engine/core/Clock.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/core/DeviceLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
@@ -13,6 +18,38 @@
 namespace app {
 
 namespace fs = std::filesystem;
+
+void KeepLoadedLibrariesForLeakReports() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+void PrepareProcess() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool MayUseDataFolder(const engine::DataFolderLock& lock) {
+    const std::string folder = lock.file().parent_path().string();
+    switch (lock.state()) {
+        case engine::DataFolderLock::State::Held: return true;
+        case engine::DataFolderLock::State::HeldByAnotherProcess:
+            std::fprintf(stderr,
+                         "%s is already running with the profile in %s. Only one copy of the game can play on "
+                         "a profile at a time, so this one closes.\n",
+                         game::kGameName, folder.c_str());
+            return false;
+        case engine::DataFolderLock::State::Unavailable:
+            std::fprintf(stderr, "Cannot lock the data folder %s (%s); the game plays on.\n", folder.c_str(),
+                         lock.error().c_str());
+            return true;
+    }
+    return true;
+}
 
 fs::path FindContentFolder(const char* argv0) {
     std::error_code ec;
@@ -45,6 +82,7 @@ std::unique_ptr<engine::World> MakeWorld(engine::Content& content) {
 }
 
 engine::Presentation InstallWindowPresentation(engine::World& world, engine::SdlWindowDriver& driver) {
+    KeepLoadedLibrariesForLeakReports();
     engine::PresentationBackends backends = driver.Backends();
     backends.audio = engine::OpenAlAudio::OpenDevice(engine::Audio::kGameSampleRate);
     if (!backends.audio) backends.audio = std::make_shared<engine::RecordingAudio>();
@@ -59,14 +97,14 @@ engine::WindowSettings GameWindowSettings() {
 
 int Play(engine::Content& content) {
     engine::SdlWindowDriver driver(GameWindowSettings());
-    if (!driver.Open()) return 1;
+    if (!driver.Open()) return kExitFailed;
     auto world = MakeWorld(content);
     InstallWindowPresentation(*world, driver);
-    if (!world->LoadSceneNow(content.bootScene())) return 1;
+    if (!world->LoadSceneNow(content.bootScene())) return kExitFailed;
     driver.Run(*world);
     world->Shutdown();
     world.reset();  // before the window's renderer goes
-    return 0;
+    return kExitOk;
 }
 
 int CheckContent(const fs::path& folder) {
@@ -75,11 +113,11 @@ int CheckContent(const fs::path& folder) {
     if (!problems.empty()) {
         std::fprintf(stderr, "%s%zu content problem(s) in %s\n", problems.ToString().c_str(), problems.size(),
                      folder.string().c_str());
-        return 1;
+        return kExitFailed;
     }
     std::printf("Content OK: %zu assets, %zu templates, %zu scenes in %s\n", content.assets().size(),
                 content.Templates().size(), content.SceneNames().size(), folder.string().c_str());
-    return 0;
+    return kExitOk;
 }
 
 }  // namespace app

@@ -9,7 +9,31 @@
 #include "engine/present/Presentation.h"
 #include "engine/sdl/SdlWindowDriver.h"
 
+namespace engine {
+class DataFolderLock;
+}
+
 namespace app {
+
+// The game's exit codes (its usage text lists them).
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;  // the content has problems, or the window cannot open
+constexpr int kExitUsage = 2;
+constexpr int kExitAlreadyRunning = 3;
+
+// Readies the process: a write past the file-size limit fails with an error that the store reports and
+// survives, instead of a signal that ends the game.
+void PrepareProcess();
+
+// In the sanitizer build: keeps every library loaded so far loaded until the process ends. The graphics
+// driver that the window loads is otherwise unloaded when the window closes, and the leak report at exit
+// could not name it, so no suppression of a third-party library could match its leaks.
+void KeepLoadedLibrariesForLeakReports();
+
+// Whether this copy may play on the data folder: false, with a plain message, when another copy of the game
+// holds its lock. When the lock cannot be taken at all (a read-only folder, say) the game plays on and says
+// so; its saves report their own failures.
+bool MayUseDataFolder(const engine::DataFolderLock& lock);
 
 // The content folder: "content" beside the executable when present (an installed game), else the
 // source tree's folder that the build names.

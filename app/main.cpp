@@ -3,16 +3,34 @@
 #include <cstring>
 
 #include "app/GameApp.h"
+#include "engine/core/DataFolderLock.h"
+#include "engine/core/PreferenceStore.h"
+
+namespace {
+
+int Usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s [--check-content]\n"
+                 "  without options     plays the game\n"
+                 "  --check-content     loads and checks all content, prints every problem\n"
+                 "exit codes: %d done; %d the content has problems or the game cannot start; %d bad arguments;\n"
+                 "            %d the game is already running on this profile\n",
+                 program, app::kExitOk, app::kExitFailed, app::kExitUsage, app::kExitAlreadyRunning);
+    return app::kExitUsage;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    app::PrepareProcess();
     const auto folder = app::FindContentFolder(argv[0]);
     if (argc > 1 && std::strcmp(argv[1], "--check-content") == 0) return app::CheckContent(folder);
-    if (argc > 1) {
-        std::fprintf(stderr, "usage: %s [--check-content]\n", argv[0]);
-        return 2;
-    }
+    if (argc > 1) return Usage(argv[0]);
 
+    // One copy of the game at a time plays on a profile; this one holds the lock until it ends.
+    const engine::DataFolderLock lock(engine::PreferenceStore::DefaultFolder());
+    if (!app::MayUseDataFolder(lock)) return app::kExitAlreadyRunning;
     auto content = app::LoadContent(folder);
-    if (!content) return 1;
+    if (!content) return app::kExitFailed;
     return app::Play(*content);
 }

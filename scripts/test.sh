@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Undergrid with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, the check of
-# the shipped content included. Exits non-zero when anything fails.
+# the shipped content included, then runs each fuzz target for a few seconds from the seeds the tests wrote
+# (scripts/fuzz.sh). Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
@@ -11,3 +12,7 @@ fi
 cmake --preset asan >/dev/null
 cmake --build build/asan
 ctest --preset asan -j "$(nproc)" "$@"
+# A run of chosen tests (arguments for ctest) leaves the fuzz targets out.
+if [ $# -eq 0 ]; then
+  scripts/fuzz.sh 5
+fi

@@ -1,9 +1,12 @@
 // Content: loading and indexing the content folder, and the validate-only pass.
 #include "engine/core/Content.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,21 +37,62 @@ std::vector<fs::path> JsonFilesUnder(const fs::path& folder) {
 }
 
 std::optional<std::string> ReadFileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return s.str();
+    // Regular files only: opening a FIFO or a device could block the game or read without end.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.emplace();
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n == 0) break;
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                text.reset();
+                break;
+            }
+            text->append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    return text;
 }
+
+namespace {
+// Reads events only to learn where a JSON text goes wrong: the byte offset of its first error.
+struct ErrorLocator {
+    size_t position = 0;
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const std::string&) { return true; }
+    bool string(std::string&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool start_object(size_t) { return true; }
+    bool key(std::string&) { return true; }
+    bool end_object() { return true; }
+    bool start_array(size_t) { return true; }
+    bool end_array() { return true; }
+    bool parse_error(size_t at, const std::string&, const Json::exception&) {
+        position = at;
+        return false;
+    }
+};
+}  // namespace
 
 std::optional<Json> ParseJson(const std::string& text, const std::string& file, ContentProblems& problems) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        // Turn the byte offset into a line number for the message.
+    } catch (const Json::exception& e) {
+        // Malformed text, a number beyond the range of a double, ...: the file is reported, never thrown out
+        // of the loader. The byte offset of the error becomes a line number for the message.
+        ErrorLocator locator;
+        Json::sax_parse(text, &locator);
         size_t line = 1;
-        for (size_t i = 0; i < std::min(e.byte, text.size()); ++i)
+        for (size_t i = 0; i < std::min(locator.position, text.size()); ++i)
             if (text[i] == '\n') ++line;
         problems.Add(file, "", "", "malformed JSON at line " + std::to_string(line) + ": " + e.what());
         return std::nullopt;

@@ -2,6 +2,7 @@
 #include "engine/core/Fields.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 namespace engine {
@@ -41,6 +42,17 @@ const char* JsonTypeName(const Json& j) {
     }
 }
 
+void NumberOutOfRange(ReadContext& ctx, const std::string& path, const Json& value, const std::string& min,
+                      const std::string& max) {
+    ctx.Problem(path, "value " + value.dump() + " is out of range: it must be from " + min + " to " + max);
+}
+
+std::string ShortNumberText(long double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%Lg", value);
+    return text;
+}
+
 FieldReader::FieldReader(const Json& object, ReadContext& ctx, std::string path)
     : object_(object), ctx_(ctx), path_(std::move(path)) {}
 
@@ -68,7 +80,7 @@ namespace {
 bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, size_t& count) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
+        if (!j[i].is_number() || !FitsFloat<float>(j[i])) return false;
         out[i] = j[i].get<float>();
     }
     count = j.size();
@@ -99,7 +111,8 @@ void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, ReadContext& ctx, const st
 void FieldCodec<Vec2Int>::Read(const Json& j, Vec2Int& out, ReadContext& ctx, const std::string& path) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
         return ctx.Problem(path, "expected [x, y] of integers");
-    out = {j[0].get<int>(), j[1].get<int>()};
+    Vec2Int v;
+    if (ReadInteger(j[0], v.x, ctx, path + "[0]") && ReadInteger(j[1], v.y, ctx, path + "[1]")) out = v;
 }
 
 bool ParseHexColor(std::string_view text, Color& out) {

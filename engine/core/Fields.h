@@ -15,7 +15,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -112,6 +114,36 @@ const char* JsonTypeName(const Json& j);
 template <class T>
 void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path);
 
+// Reports a number that the field cannot hold, with the value and the field's range.
+void NumberOutOfRange(ReadContext& ctx, const std::string& path, const Json& value, const std::string& min,
+                      const std::string& max);
+// The shortest text of a float limit, such as "3.40282e+38".
+std::string ShortNumberText(long double value);
+
+// A JSON integer into an integer field; a value the field cannot hold is refused (never narrowed), and the
+// field keeps its value.
+template <class T>
+bool ReadInteger(const Json& j, T& out, ReadContext& ctx, const std::string& path) {
+    const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<std::uint64_t>())
+                                             : std::in_range<T>(j.get<std::int64_t>());
+    if (!fits) {
+        NumberOutOfRange(ctx, path, j, std::to_string(std::numeric_limits<T>::min()),
+                         std::to_string(std::numeric_limits<T>::max()));
+        return false;
+    }
+    out = j.is_number_unsigned() ? static_cast<T>(j.get<std::uint64_t>()) : static_cast<T>(j.get<std::int64_t>());
+    return true;
+}
+
+// Whether a JSON number lies within the range of a floating-point field.
+template <class T>
+bool FitsFloat(const Json& j) {
+    const long double v = j.is_number_float()      ? static_cast<long double>(j.get<double>())
+                          : j.is_number_unsigned() ? static_cast<long double>(j.get<std::uint64_t>())
+                                                   : static_cast<long double>(j.get<std::int64_t>());
+    return v >= std::numeric_limits<T>::lowest() && v <= std::numeric_limits<T>::max();
+}
+
 class FieldReader {
 public:
     FieldReader(const Json& object, ReadContext& ctx, std::string path);
@@ -160,11 +192,12 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
         else wrong("a boolean");
     } else if constexpr (std::is_enum_v<T>) {
         if (j.is_number_integer()) {
-            const long long n = j.get<long long>();
+            std::underlying_type_t<T> n{};
+            if (!ReadInteger(j, n, ctx, path)) return;
             if constexpr (NamedEnum<T>) {
                 // Only the numbers of named values: others would index tables past their end.
                 for (auto& [name, v] : EnumNames<T>::values) {
-                    if (static_cast<long long>(v) == n) {
+                    if (static_cast<std::underlying_type_t<T>>(v) == n) {
                         out = v;
                         return;
                     }
@@ -190,11 +223,14 @@ void ReadValue(const Json& j, T& out, ReadContext& ctx, const std::string& path)
             wrong("an enumeration value");
         }
     } else if constexpr (std::is_integral_v<T>) {
-        if (j.is_number_integer()) out = j.get<T>();
+        if (j.is_number_integer()) ReadInteger(j, out, ctx, path);
         else wrong("an integer");
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (j.is_number()) out = j.get<T>();
-        else wrong("a number");
+        if (!j.is_number()) return wrong("a number");
+        if (!FitsFloat<T>(j))
+            return NumberOutOfRange(ctx, path, j, ShortNumberText(std::numeric_limits<T>::lowest()),
+                                    ShortNumberText(std::numeric_limits<T>::max()));
+        out = j.get<T>();
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (j.is_string()) out = j.get<std::string>();
         else wrong("a string");

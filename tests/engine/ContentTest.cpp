@@ -24,12 +24,14 @@ namespace {
 class TestDish : public engine::DataAsset {
 public:
     int size = 0;
+    float weight = 0;
     Flavour flavour = Flavour::plain;
     engine::Color tint;
     std::vector<engine::Vec2Int> cells;
     engine::AssetRef<TestDish> next;
     void Read(engine::FieldReader& r) override {
         r.Required("size", size);
+        r.Field("weight", weight);
         r.Field("flavour", flavour);
         r.Field("tint", tint);
         r.Field("cells", cells);
@@ -141,11 +143,58 @@ INSTANTIATE_TEST_SUITE_P(
                               "assets/bad.json",
                               R"({"type": "TestDish", "id": "b", "size": -1})",
                               {"assets/bad.json", "b", "size", "negative"}},
+                      // A number beyond a double is a problem of its file, wherever it is.
+                      BadCase{"numberBeyondADoubleInAnAsset",
+                              "assets/bad.json",
+                              "{\"type\": \"TestDish\",\n \"id\": \"b\", \"size\": 1e999}",
+                              {"assets/bad.json", "line 2", "1e999"}},
+                      BadCase{"numberBeyondADoubleInATemplate",
+                              "templates/Big.json",
+                              R"({"name": "W", "position": [1e999, 0]})",
+                              {"templates/Big.json", "line 1", "1e999"}},
+                      BadCase{"numberBeyondADoubleInAScene",
+                              "scenes/Big.json",
+                              R"({"objects": [{"name": "A", "position": [0, -1e400]}]})",
+                              {"scenes/Big.json", "1e400"}},
+                      // Integers the field cannot hold are refused with the value and the range, never narrowed.
+                      BadCase{"integerBeyondTheField",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 4294967297})",
+                              {"assets/bad.json", "b", "size", "4294967297", "-2147483648 to 2147483647"}},
+                      BadCase{"integerJustPastTheField",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 2147483648})",
+                              {"b", "size", "2147483648", "out of range"}},
+                      BadCase{"integerBeyondASigned64BitValue",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 18446744073709551615})",
+                              {"b", "size", "18446744073709551615", "out of range"}},
+                      BadCase{"cellBeyondTheField",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 1, "cells": [[0, 0], [-2147483649, 1]]})",
+                              {"b", "cells[1][0]", "-2147483649", "out of range"}},
+                      BadCase{"enumNumberBeyondTheField",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 1, "flavour": 4294967296})",
+                              {"b", "flavour", "4294967296", "out of range"}},
+                      BadCase{"floatBeyondTheField",
+                              "assets/bad.json",
+                              R"({"type": "TestDish", "id": "b", "size": 1, "weight": 1e39})",
+                              {"b", "weight", "out of range", "3.40282e+38"}},
                       BadCase{"duplicateId",
                               "assets/bad.json",
                               R"({"type": "TestDish", "id": "ok", "size": 1})",
                               {"assets/bad.json", "ok", "duplicate"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ContentTest, AnIntegerTheFieldCannotHoldLeavesItUnchangedAndIsOneProblem) {
+    Project();
+    folder.Write("assets/bad.json", R"({"type": "TestDish", "id": "b", "size": 2147483648})");
+    engine::Content content(folder.path());
+    const auto& problems = content.Load();
+    ASSERT_EQ(problems.size(), 1u) << problems.ToString();  // no misleading "must not be negative" besides
+    EXPECT_EQ(content.assets().Get<TestDish>("b")->size, 0);
+}
 
 TEST_F(ContentTest, ScenesAndTemplatesAreCheckedWhenValidating) {
     Project();

@@ -9,10 +9,12 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder() : TempFolder(fs::temp_directory_path()) {}
+
+TempFolder::TempFolder(const fs::path& parent) {
     std::random_device rd;
     for (;;) {
-        path_ = fs::temp_directory_path() / ("undergrid-test-" + std::to_string(rd()));
+        path_ = parent / ("undergrid-test-" + std::to_string(rd()));
         if (fs::create_directories(path_)) break;
     }
 }

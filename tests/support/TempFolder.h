@@ -9,6 +9,8 @@ namespace testing_support {
 class TempFolder {
 public:
     TempFolder();
+    // A folder inside `parent` (one on the build's own file system, say, where hard links work).
+    explicit TempFolder(const std::filesystem::path& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
