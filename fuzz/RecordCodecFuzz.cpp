@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "game/foundation/RecordCodec.h"
+#include "game/foundation/records/RecordCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const game::RecordCodec::Decoded decoded = game::RecordCodec::Decode(std::span(data, size));

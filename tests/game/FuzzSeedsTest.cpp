@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Base64.h"
-#include "game/foundation/RecordCodec.h"
+#include "game/foundation/records/RecordCodec.h"
 #include "tests/game/run/ShippedRunFixture.h"
 
 namespace {
