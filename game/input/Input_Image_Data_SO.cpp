@@ -22,7 +22,7 @@ bool Input_Image_Data_SO::HasType(InputManager_SO::ControlType type) const {
     return false;
 }
 
-const engine::Sprite* Input_Image_Data_SO::TryGetSprite(InputManager_SO::ControlType type) const {
+engine::Sprite* Input_Image_Data_SO::TryGetSprite(InputManager_SO::ControlType type) const {
     for (const auto& h : holders)
         if (h.controlType == type) return h.Sprite.Get();
     return failSprite.Get();

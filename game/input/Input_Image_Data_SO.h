@@ -23,7 +23,7 @@ public:
 
     bool HasType(InputManager_SO::ControlType type) const;
     // The first holder's sprite for the type, else `failSprite`.
-    const engine::Sprite* TryGetSprite(InputManager_SO::ControlType type) const;
+    engine::Sprite* TryGetSprite(InputManager_SO::ControlType type) const;
 };
 
 }  // namespace game

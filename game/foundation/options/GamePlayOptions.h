@@ -1,17 +1,34 @@
-// GamePlayOptions: the holder of the "GamePlayOptions" record (gameplay and accessibility switches), read by
-// every part of the game through its static record `data`.
+// GamePlayOptions: the holder of the "GamePlayOptions" record (gameplay and accessibility switches). Every
+// part of the game reads the switches through the static record `data`:
 //
-// Minimal for now: the static record with its defaults, so that its readers (the board's drawing) exist
-// before the holder that loads and saves it with the profile; the options' owner completes it.
+//     if (GamePlayOptions::data.useAltIcons) ...
+//
+// `data` takes the loaded record (or the defaults of a new one) at the wake step of the first profile set-up
+// and keeps it for the rest of the process: a later reload of the profile does not replace it, and the next
+// save writes it back. Put the holder under the profile store's object in the boot scene.
 #pragma once
 
 #include "game/foundation/profile/ProfileRecords.h"
+#include "game/foundation/profile/SaveLoadComponent.h"
 
 namespace game {
 
-class GamePlayOptions {
+class GamePlayOptions : public SaveLoadComponent<GamePlayOptionSaveData> {
 public:
+    static constexpr const char* saveName_GamePlayOptions = "GamePlayOptions";
+
     static inline GamePlayOptionSaveData data;  // the record every reader uses
+    static inline bool hasData = false;         // `data` was taken from a profile
+
+    void SetUp(SaveLoadController&) override { saveName = saveName_GamePlayOptions; }
+    void OnAwake(SaveLoadController& store) override;
+    void Save_SaveData(SaveLoadController& store) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool owner_ = false;  // this holder gave `data` its record
 };
 
 }  // namespace game
