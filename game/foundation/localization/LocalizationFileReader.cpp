@@ -24,17 +24,19 @@ bool LocalizationFileReader::TryReadLocalizationFile(const engine::Content& cont
     auto report = [&](const std::string& problem) {
         if (problems) problems->push_back(problem);
     };
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("localizationText") ||
-        !root["localizationText"].is_array()) {
+    engine::ContentProblems parseProblems;
+    const std::optional<nlohmann::json> parsed = engine::ParseJson(*text, path, parseProblems);
+    if (!parsed || !parsed->is_object() || !parsed->contains("localizationText") ||
+        !(*parsed)["localizationText"].is_array()) {
         const std::string problem =
-            "the language table " + path + " is not JSON with a \"localizationText\" array";
+            "the language table " + path + " is not JSON with a \"localizationText\" array" +
+            (parsed ? std::string() : " (" + parseProblems.items().front().message + ")");
         engine::Log::Error(problem);
         report(problem);
         return false;
     }
     data = {};
-    const nlohmann::json& entries = root["localizationText"];
+    const nlohmann::json& entries = (*parsed)["localizationText"];
     for (size_t i = 0; i < entries.size(); ++i) {
         const nlohmann::json& e = entries[i];
         const std::string where = "localizationText[" + std::to_string(i) + "]";

@@ -40,9 +40,6 @@ void BinarySerializator::RemoveSaveFile(const std::string& saveFileName) {
     store_->Save();
 }
 
-std::string BinarySerializator::SaveFilePath() const {
-    const std::string folder = store_ ? store_->filePath().parent_path().string() : std::string();
-    return folder + "/Your File.dat";
-}
+std::string BinarySerializator::SaveFilePath() const { return store_ ? store_->filePath().string() : std::string(); }
 
 }  // namespace game

@@ -24,7 +24,7 @@ public:
     bool HasSaveFile(const std::string& saveFileName) override;
     void RemoveSaveFile(const std::string& saveFileName) override;
 
-    // Named in log lines only: the preference store's folder followed by "/Your File.dat".
+    // Named in log lines: the file the preference store keeps the records in (empty without a store).
     std::string SaveFilePath() const;
     engine::PreferenceStore* store() const { return store_; }
 

@@ -27,7 +27,7 @@ struct AchievementSaveData : SaveData {
     std::string_view TypeName() const override { return "AchievementSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(achievementsUnlocked);
+        a.Value(achievementsUnlocked);  // keys
     }
     bool operator==(const AchievementSaveData&) const = default;
 };
@@ -39,8 +39,8 @@ struct ChallengesSaveData : SaveData {
     std::string_view TypeName() const override { return "ChallengesSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(challengesCompleted);
-        a.Value(challengesUnlocked);
+        a.Value(challengesCompleted);  // keys
+        a.Value(challengesUnlocked);   // keys
     }
     bool operator==(const ChallengesSaveData&) const = default;
 };
@@ -50,6 +50,7 @@ struct ChallengesSaveData : SaveData {
 struct GameOptionSaveData : SaveData {
     static constexpr float defaultSoundVolume = 0.5f;
     static constexpr float defaultMusicVolume = 0.3f;
+    static constexpr int kMaxScreenSide = 100'000;  // pixels
 
     float soundVolume = defaultSoundVolume;  // 0..1
     float musicVolume = defaultMusicVolume;  // 0..1
@@ -63,14 +64,14 @@ struct GameOptionSaveData : SaveData {
     std::string_view TypeName() const override { return "GameOptionSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(soundVolume);
-        a.Value(musicVolume);
+        a.Value(soundVolume, "soundVolume", 0.0f, 1.0f);
+        a.Value(musicVolume, "musicVolume", 0.0f, 1.0f);
         a.Value(fullscreen);
-        a.Value(lastSelectedResolution);
-        a.Value(screenWidth);
-        a.Value(screenHeight);
-        a.Value(lastSelectedRefreshRate);
-        a.Value(selectedLanguage);
+        a.Value(lastSelectedResolution, "lastSelectedResolution", 0, kMaxStoredCount);
+        a.Value(screenWidth, "screenWidth", 0, kMaxScreenSide);
+        a.Value(screenHeight, "screenHeight", 0, kMaxScreenSide);
+        a.Value(lastSelectedRefreshRate, "lastSelectedRefreshRate", 0, kMaxStoredCount);
+        a.Value(selectedLanguage, "selectedLanguage", 0, kMaxStoredCount);
     }
     bool operator==(const GameOptionSaveData&) const = default;
 };
@@ -130,7 +131,7 @@ struct WeeklyRunSaveData : SaveData {
     std::string_view TypeName() const override { return "WeeklyRunSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(weekId);
+        a.Value(weekId);  // a key
     }
     bool operator==(const WeeklyRunSaveData&) const = default;
 };
@@ -141,7 +142,7 @@ struct DailyRunSaveData : SaveData {
     std::string_view TypeName() const override { return "DailyRunSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(dayId);
+        a.Value(dayId);  // a key
     }
     bool operator==(const DailyRunSaveData&) const = default;
 };
@@ -154,8 +155,8 @@ struct StatsSaveData : SaveData {
     std::string_view TypeName() const override { return "StatsSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(timePlayedInSeconds);
-        a.Value(winStreak);
+        a.Value(timePlayedInSeconds, "timePlayedInSeconds", 0.0, kMaxStoredSeconds);
+        a.Value(winStreak, "winStreak", -kMaxStoredCount, kMaxStoredCount);
     }
     bool operator==(const StatsSaveData&) const = default;
 };
@@ -169,7 +170,7 @@ struct MobileStatsSaveData : SaveData {
     std::string_view TypeName() const override { return "MobileStatsSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(boxesOpened);
+        a.Value(boxesOpened, "boxesOpened", 0, kMaxStoredCount);
         a.Value(isSingleTapMode);
         a.Value(loginDate);
     }
@@ -185,9 +186,9 @@ struct CurrencySaveData : SaveData {
     std::string_view TypeName() const override { return "CurrencySaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(money);
-        a.Value(reviveTockens);
-        a.Value(itemBoxes);
+        a.Value(money, "money", 0, kMaxStoredCount);
+        a.Value(reviveTockens, "reviveTockens", 0, kMaxStoredCount);
+        a.Value(itemBoxes, "itemBoxes", 0, kMaxStoredCount);
     }
     bool operator==(const CurrencySaveData&) const = default;
 };
@@ -200,7 +201,7 @@ struct ItemBoxSaveData : SaveData {
     std::string_view TypeName() const override { return "ItemBoxSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(keys);
+        a.Value(keys, "keys", 0, kMaxStoredCount);
         a.Value(isUnlocked);
     }
     bool operator==(const ItemBoxSaveData&) const = default;
@@ -218,9 +219,9 @@ struct PrepElementData {
     bool unlocked = false;
 
     void Serialize(RecordArchive& a) {
-        a.Value(type);
-        a.Value(timesOpen);
-        a.Value(count);
+        a.Value(type, "type", PreperationElementType::basic, PreperationElementType::random);
+        a.Value(timesOpen, "timesOpen", 0, kMaxStoredCount);
+        a.Value(count, "count", 0, kMaxStoredCount);
         a.Value(selected);
         a.Value(unlocked);
     }
@@ -248,7 +249,7 @@ struct PresentSaveData : SaveData {
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
         a.Value(hasPresent);
-        a.Value(itemsCount);
+        a.Value(itemsCount, "itemsCount", 0, kMaxStoredCount);
     }
     bool operator==(const PresentSaveData&) const = default;
 };

@@ -2,6 +2,7 @@
 #include "game/foundation/records/RecordArchive.h"
 
 #include <bit>
+#include <cstdio>
 #include <cstring>
 
 #include "game/foundation/records/RecordTypes.h"
@@ -18,6 +19,17 @@ RecordArchive RecordArchive::Reader(std::span<const std::uint8_t> bytes, int ver
 
 void RecordArchive::Fail(std::string reason) {
     if (error_.empty()) error_ = std::move(reason);
+}
+
+void RecordArchive::FailRange(std::string_view field, const std::string& value, const std::string& min,
+                              const std::string& max) {
+    Fail(std::string(field) + " " + value + " is out of range (" + min + " to " + max + ")");
+}
+
+std::string RecordArchive::FloatText(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 void RecordArchive::Put(std::uint64_t bits, int size) {
@@ -82,7 +94,9 @@ void RecordArchive::Value(std::string& v) {
 }
 
 void RecordArchive::Value(engine::DateTime& v) {
-    Value(v.unixMillis);
+    // The years 1 to 9999: the calendar's arithmetic holds for every date-time in them.
+    constexpr std::int64_t kFirst = -62'135'596'800'000, kLast = 253'402'300'799'999;
+    Value(v.unixMillis, "a date-time (milliseconds since 1970)", kFirst, kLast);
 }
 
 void RecordArchive::Value(engine::RandomState& v) {

@@ -12,8 +12,10 @@
 // Serialize(RecordArchive&) member) as its fields; a nested record (a shared_ptr to a Serializable) as its
 // type name, its layout version, a uint32 byte length and its bytes, or an empty type name for none.
 //
-// Reading never trusts the bytes: every count is checked against what is left, and the first problem stops
-// the read and is kept in error(); the record then holds partial values and must be thrown away.
+// Reading never trusts the bytes: every count is checked against what is left, every number that a record
+// gives a range (Value(field, name, min, max)) against its range, and every date-time against the years 1 to
+// 9999; the first problem stops the read and is kept in error(); the record then holds partial values and
+// must be thrown away.
 #pragma once
 
 #include <concepts>
@@ -21,6 +23,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -69,6 +72,23 @@ public:
         auto raw = static_cast<std::int32_t>(v);
         Value(raw);
         if (reading()) v = static_cast<E>(raw);
+    }
+
+    // A number with the range its field may hold: a value read outside it (or a float that is no number)
+    // stops the read, naming the field, the value and the range, so the record is refused and never used.
+    template <class N>
+    requires(std::is_arithmetic_v<N> || std::is_enum_v<N>)
+    void Value(N& v, std::string_view field, N min, N max) {
+        Value(v);
+        if (reading() && ok() && !(v >= min && v <= max)) FailRange(field, Text(v), Text(min), Text(max));
+    }
+    // A list whose every number lies in one range.
+    template <class N>
+    void Value(std::vector<N>& list, std::string_view field, N min, N max) {
+        Value(list);
+        if (!reading()) return;
+        for (const N& v : list)
+            if (ok() && !(v >= min && v <= max)) FailRange(field, Text(v), Text(min), Text(max));
     }
 
     template <ArchivedStruct T>
@@ -121,6 +141,15 @@ private:
     RecordArchive(std::vector<std::uint8_t>* out, std::span<const std::uint8_t> bytes, int version, int depth)
         : out_(out), bytes_(bytes), version_(version), depth_(depth) {}
     void Raw(void* data, size_t size);
+    void FailRange(std::string_view field, const std::string& value, const std::string& min,
+                   const std::string& max);
+    template <class N>
+    static std::string Text(N v) {
+        if constexpr (std::is_enum_v<N>) return std::to_string(static_cast<std::underlying_type_t<N>>(v));
+        else if constexpr (std::is_floating_point_v<N>) return FloatText(static_cast<double>(v));
+        else return std::to_string(v);
+    }
+    static std::string FloatText(double v);
     void Put(std::uint64_t bits, int size);
     std::uint64_t Get(int size);
     // A count of strings and lists: each element takes at least one byte, so a count larger than the bytes

@@ -46,11 +46,12 @@ struct ProgressionSaveData : SaveData {
     std::string_view TypeName() const override { return "ProgressionSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(actionCount);
+        a.Value(actionCount, "actionCount", 0, kMaxRunSteps);
         a.Value(itemNames);
-        a.Value(actionsForTransition);
+        // Only the steps run so far that needed a transition: never more than the steps run.
+        a.Value(actionsForTransition, "actionsForTransition", 0, actionCount);
         a.Value(hasChallenge);
-        a.Value(curentChallengeID);
+        a.Value(curentChallengeID);  // a key (-1 without a challenge)
         a.Value(hasCampaign);
         a.Value(curentCampaign);
     }
@@ -68,11 +69,11 @@ struct StatisticsSaveData : SaveData {
     std::string_view TypeName() const override { return "StatisticsSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(roomIds);
-        a.Value(achievementsIds);
-        a.Value(levelsCompleted);
-        a.Value(gameTimePlayed);
-        a.Value(revivesUsed);
+        a.Value(roomIds);          // keys
+        a.Value(achievementsIds);  // keys
+        a.Value(levelsCompleted, "levelsCompleted", 0, kMaxRunSteps);
+        a.Value(gameTimePlayed, "gameTimePlayed", 0.0, kMaxStoredSeconds);
+        a.Value(revivesUsed, "revivesUsed", 0, kMaxStoredCount);
     }
     bool operator==(const StatisticsSaveData&) const = default;
 };
@@ -83,7 +84,7 @@ struct ShopSaveData : SaveData {
     std::string_view TypeName() const override { return "ShopSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(shopIndex);
+        a.Value(shopIndex, "shopIndex", 0, kMaxRunSteps);
     }
     bool operator==(const ShopSaveData&) const = default;
 };
@@ -95,19 +96,20 @@ struct GoldSaveData : SaveData {
     std::string_view TypeName() const override { return "GoldSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(gold);
-        a.Value(maxGold);
+        a.Value(gold, "gold", 0, kMaxStoredCount);
+        a.Value(maxGold, "maxGold", 0, kMaxStoredCount);
     }
     bool operator==(const GoldSaveData&) const = default;
 };
 
 struct HpSaveData : SaveData {
+    static constexpr int kHeartKinds = 3;  // the numbers of the heart kinds: red 0, empty 1, blue 2
     std::vector<int> hpTypes;
 
     std::string_view TypeName() const override { return "HpSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(hpTypes);
+        a.Value(hpTypes, "hpTypes", 0, kHeartKinds - 1);
     }
     bool operator==(const HpSaveData&) const = default;
 };
@@ -131,7 +133,7 @@ struct MagicWand_SaveData : SaveData {
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
         a.Value(hasUnlocks);
-        a.Value(ids);
+        a.Value(ids);  // keys
     }
     bool operator==(const MagicWand_SaveData&) const = default;
 };
@@ -143,7 +145,7 @@ struct ExplosionAchievementSaveData : SaveData {
     std::string_view TypeName() const override { return "ExplosionAchievementSaveData"; }
     void Serialize(RecordArchive& a) override {
         SaveData::Serialize(a);
-        a.Value(count);
+        a.Value(count, "count", 0, kMaxStoredCount);
     }
     bool operator==(const ExplosionAchievementSaveData&) const = default;
 };

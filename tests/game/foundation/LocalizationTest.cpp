@@ -202,7 +202,7 @@ TEST_F(LocalizationTest, TheContentCheckReportsKeysMissingFromTheTables) {
     EXPECT_TRUE(problems.Mentions({"lang/Russian.json", "Play", "twice"}));
     EXPECT_TRUE(problems.Mentions({"lang/Russian.json", "Empty", "no text"}));
     EXPECT_TRUE(problems.Mentions({"German", "lang/German.json"}));
-    EXPECT_TRUE(problems.Mentions({"lang/Broken.json", "localizationText"}));
+    EXPECT_TRUE(problems.Mentions({"lang/Broken.json", "localizationText", "malformed JSON at line 1"}));
     EXPECT_FALSE(problems.Mentions({"scenes/Boot.json", "Title"})) << "keys in the default table are fine";
 }
 

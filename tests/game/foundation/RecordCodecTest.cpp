@@ -193,6 +193,45 @@ TEST(RecordCodecTest, CutOrAlteredBytesAreRefused) {
     EXPECT_FALSE(RecordCodec::Decode(padded).record);
 }
 
+// A well-formed record whose number lies outside its field's range is refused like cut bytes: the error names
+// the field, the value and the range (the record that holds it is refused too).
+TEST(RecordCodecTest, NumbersOutsideTheirRangesAreRefusedNamingTheField) {
+    struct Case {
+        std::shared_ptr<Serializable> record;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {Make<GameOptionSaveData>([](GameOptionSaveData& r) { r.soundVolume = 1.5f; }),
+         "soundVolume 1.5 is out of range (0 to 1)"},
+        {Make<GameOptionSaveData>([](GameOptionSaveData& r) { r.musicVolume = std::nanf(""); }), "musicVolume nan"},
+        {Make<GameOptionSaveData>([](GameOptionSaveData& r) { r.selectedLanguage = -1; }), "selectedLanguage -1"},
+        {Make<CurrencySaveData>([](CurrencySaveData& r) { r.money = -1; }), "money -1 is out of range (0 to 1000000000)"},
+        {Make<StatsSaveData>([](StatsSaveData& r) { r.winStreak = std::numeric_limits<int>::min(); }), "winStreak"},
+        {Make<StatsSaveData>([](StatsSaveData& r) { r.timePlayedInSeconds = -1; }), "timePlayedInSeconds -1"},
+        {Make<MobileStatsSaveData>([](MobileStatsSaveData& r) { r.loginDate = {std::numeric_limits<std::int64_t>::min()}; }),
+         "a date-time"},
+        {Make<PreperationWindowSaveData>([](PreperationWindowSaveData& r) {
+             r.datas = {{static_cast<PreperationElementType>(9), 0, 0, false, false}};
+         }),
+         "type 9 is out of range (0 to 3)"},
+        {Make<PresentSaveData>([](PresentSaveData& r) { r.itemsCount = -3; }), "itemsCount -3"},
+        {Make<ShopSaveData>([](ShopSaveData& r) { r.shopIndex = -1; }), "shopIndex -1"},
+        {Make<ProgressionSaveData>([](ProgressionSaveData& r) { r.actionCount = -2; }), "actionCount -2"},
+        {Make<GameFullaveData>([](GameFullaveData& r) {
+             auto wallet = std::make_shared<CurrencySaveData>();
+             wallet->itemBoxes = std::numeric_limits<int>::max();
+             r.Add({"CurrencyController", wallet});
+         }),
+         "CurrencySaveData: itemBoxes 2147483647 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reported);
+        const RecordCodec::Decoded d = RecordCodec::Decode(RecordCodec::Encode(*c.record));
+        EXPECT_FALSE(d.record);
+        EXPECT_NE(d.error.find(c.reported), std::string::npos) << d.error;
+    }
+}
+
 // Bytes with a valid header around a payload that lies about its contents.
 std::vector<std::uint8_t> Wrap(const std::vector<std::uint8_t>& payload) {
     return RecordCodec::Frame(payload);

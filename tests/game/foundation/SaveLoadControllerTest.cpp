@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/Base64.h"
@@ -218,6 +219,21 @@ TEST_F(SaveLoadControllerTest, AnUnreadableProfileIsKeptUnderABackupKeyAndNeverO
         ASSERT_TRUE(Stored());
         EXPECT_TRUE(Stored()->Find("Cheats"));
     }
+}
+
+TEST_F(SaveLoadControllerTest, TheStartNamesTheStoreFileThatHoldsTheProfile) {
+    const std::string file = game.prefs->filePath().string();
+    {
+        engine::LogCapture log;
+        Boot();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Could not find a save file at: " + file));
+    }
+    Store().SaveObject(std::make_shared<CheatsData>(), "Cheats");
+    game.Relaunch();
+    engine::LogCapture log;
+    Boot();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Found a save file at: " + file));
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }
 
 TEST_F(SaveLoadControllerTest, WhenTheBackupCannotBeWrittenTheStoredProfileIsNeverOverwritten) {
