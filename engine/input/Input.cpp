@@ -63,6 +63,7 @@ void Input::Apply(const InputEvent& e) {
     switch (e.type) {
         case T::KeyDown:
             if (e.key == Key::None || keysHeld_[Index(e.key)]) break;  // a held key's repeats are no presses
+            lastDevice_ = IsGamepadKey(e.key) ? InputDevice::Gamepad : InputDevice::KeyboardMouse;
             keysHeld_[Index(e.key)] = true;
             keysDown_[Index(e.key)] = true;
             break;
@@ -73,10 +74,12 @@ void Input::Apply(const InputEvent& e) {
             break;
         case T::MouseMove:
             mouse_ = e.position;
+            lastDevice_ = InputDevice::KeyboardMouse;
             if (mouseAsTouch && mouseHeld_[0]) FingerMove(kMouseFinger, e.position);
             break;
         case T::MouseDown:
             mouse_ = e.position;
+            lastDevice_ = InputDevice::KeyboardMouse;
             if (mouseHeld_[button]) break;
             mouseHeld_[button] = true;
             mouseDown_[button] = true;
@@ -94,6 +97,7 @@ void Input::Apply(const InputEvent& e) {
             break;
         case T::TouchDown:
             FingerDown(e.finger, e.position);
+            lastDevice_ = InputDevice::Touch;
             break;
         case T::TouchMove:
             FingerMove(e.finger, e.position);

@@ -16,6 +16,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// What the player last played with: menus show the hints of that device and select for a gamepad.
+enum class InputDevice { KeyboardMouse, Gamepad, Touch };
+
 struct Touch {
     int fingerId = 0;
     Vec2 position;
@@ -51,6 +54,9 @@ public:
     bool GetKeyUp(Key key) const { return keysUp_[Index(key)]; }
     bool anyKeyDown() const { return keysDown_.any(); }
 
+    // The device of the latest press, movement or touch (keyboard and mouse until anything else is used).
+    InputDevice lastDevice() const { return lastDevice_; }
+
 private:
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
     static constexpr std::int64_t kMouseFinger = -1;  // the mouse's finger in the device id space
@@ -78,6 +84,7 @@ private:
     Vec2 wheel_;
     std::bitset<3> mouseHeld_, mouseDown_, mouseUp_;
     std::bitset<kKeys> keysHeld_, keysDown_, keysUp_;
+    InputDevice lastDevice_ = InputDevice::KeyboardMouse;
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
-// Keys of the keyboard, by the names that content files and messages use ("Escape", "A", "Alpha1", "F12").
+// Keys of the keyboard and buttons of the gamepad, by the names that content files and messages use
+// ("Escape", "A", "Alpha1", "F12", "GamepadSouth"). The gamepad's buttons are named by their place, so that
+// one mapping fits every make of pad; its left stick and its triggers count as buttons once pushed past half.
 #pragma once
 
 #include <string_view>
@@ -18,7 +20,18 @@ namespace engine {
                         KEY(Delete) KEY(Insert) KEY(Home) KEY(End) KEY(PageUp) KEY(PageDown) KEY(LeftArrow)  \
                             KEY(RightArrow) KEY(UpArrow) KEY(DownArrow) KEY(LeftShift) KEY(RightShift)       \
                                 KEY(LeftControl) KEY(RightControl) KEY(LeftAlt) KEY(RightAlt) KEY(Minus)     \
-                                    KEY(Equals) KEY(Comma) KEY(Period) KEY(Slash) KEY(Print)
+                                    KEY(Equals) KEY(Comma) KEY(Period) KEY(Slash) KEY(Print)       \
+                                        ENGINE_GAMEPAD_KEYS(KEY)
+
+// The gamepad's buttons: the four face buttons (south is the lowest), the two middle ones, shoulders,
+// triggers, stick clicks, the pad's cross, and the left stick's four directions.
+#define ENGINE_GAMEPAD_KEYS(KEY)                                                                           \
+    KEY(GamepadSouth)                                                                                      \
+    KEY(GamepadEast) KEY(GamepadWest) KEY(GamepadNorth) KEY(GamepadSelect) KEY(GamepadStart)              \
+        KEY(GamepadLeftShoulder) KEY(GamepadRightShoulder) KEY(GamepadLeftTrigger) KEY(GamepadRightTrigger) \
+            KEY(GamepadLeftStickPress) KEY(GamepadRightStickPress) KEY(GamepadDpadUp) KEY(GamepadDpadDown)   \
+                KEY(GamepadDpadLeft) KEY(GamepadDpadRight) KEY(GamepadStickUp) KEY(GamepadStickDown)         \
+                    KEY(GamepadStickLeft) KEY(GamepadStickRight)
 
 enum class Key {
     None,
@@ -39,6 +52,10 @@ struct EnumNames<Key> {
 
 inline std::string_view KeyName(Key key) {
     return EnumName(key);
+}
+
+inline constexpr bool IsGamepadKey(Key key) {
+    return key >= Key::GamepadSouth && key <= Key::GamepadStickRight;
 }
 
 }  // namespace engine

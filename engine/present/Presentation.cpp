@@ -23,7 +23,7 @@ Presentation InstallPresentation(World& world, PresentationBackends b) {
     p.input = Install(world, std::make_shared<Input>(b.input));
     p.actions = Install(world, std::make_shared<InputActions>(*p.input));
     p.actions->SetMap(world.content().assets().Get<InputActionMap>("input/Actions"));
-    p.events = Install(world, std::make_shared<EventSystem>(p.input));
+    p.events = Install(world, std::make_shared<EventSystem>(p.input, p.actions));
     p.animation = Install(world, std::make_shared<AnimationSystem>());
     p.render = Install(world, std::make_shared<RenderSystem>(b.renderer));
     p.render->AddOverlay(Install(world, std::make_shared<UiRenderer>()));

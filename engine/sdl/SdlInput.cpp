@@ -71,6 +71,76 @@ Key SdlInput::KeyFromSdl(int k) {
     }
 }
 
+Key SdlInput::KeyFromSdlButton(int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::GamepadSouth;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::GamepadEast;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::GamepadWest;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::GamepadNorth;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::GamepadSelect;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::GamepadStart;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::GamepadLeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::GamepadRightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return Key::GamepadLeftStickPress;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return Key::GamepadRightStickPress;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::GamepadDpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::GamepadDpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::GamepadDpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::GamepadDpadRight;
+        default:
+            return Key::None;
+    }
+}
+
+void SdlInput::Push(InputEvent::Type type, Key key) {
+    InputEvent e;
+    e.type = type;
+    e.key = key;
+    queued_.push_back(e);
+}
+
+void SdlInput::Axis(int axis, int value) {
+    constexpr int kPress = 16384, kRelease = 8192;  // of 32767
+    auto button = [&](size_t slot, Key key, bool past, bool within) {
+        if (past && !axisHeld_[slot]) Push(InputEvent::Type::KeyDown, key);
+        if (within && axisHeld_[slot]) Push(InputEvent::Type::KeyUp, key);
+        if (past) axisHeld_[slot] = true;
+        if (within) axisHeld_[slot] = false;
+    };
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTY:  // down is positive
+            button(0, Key::GamepadStickUp, value < -kPress, value > -kRelease);
+            button(1, Key::GamepadStickDown, value > kPress, value < kRelease);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            button(2, Key::GamepadStickLeft, value < -kPress, value > -kRelease);
+            button(3, Key::GamepadStickRight, value > kPress, value < kRelease);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            button(4, Key::GamepadLeftTrigger, value > kPress, value < kRelease);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            button(5, Key::GamepadRightTrigger, value > kPress, value < kRelease);
+            break;
+        default:
+            break;
+    }
+}
+
 Vec2 SdlInput::FromWindow(float x, float y) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -132,6 +202,22 @@ void SdlInput::Handle(const SDL_Event& e) {
             out.position = FromNormalized(e.tfinger.x, e.tfinger.y);
             out.finger = static_cast<std::int64_t>(e.tfinger.fingerId);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            SDL_GameControllerOpen(e.cdevice.which);  // closed by SDL when it goes or when SDL quits
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
+                SDL_GameControllerClose(pad);
+            return;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            out.type = e.type == SDL_CONTROLLERBUTTONDOWN ? T::KeyDown : T::KeyUp;
+            out.key = KeyFromSdlButton(e.cbutton.button);
+            if (out.key == Key::None) return;
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            Axis(e.caxis.axis, e.caxis.value);
+            return;
         case SDL_WINDOWEVENT:
             if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
             out.type = T::FocusLost;

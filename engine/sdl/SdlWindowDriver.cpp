@@ -25,6 +25,9 @@ bool SdlWindowDriver::Open() {
         return false;
     }
     sdlStarted_ = true;
+    // Gamepads are welcome but not needed: without the subsystem the game plays on keys, mouse and touch.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Info(std::string("No gamepad support: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -9,6 +9,10 @@ void Button::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();
 }
 
+void Button::OnSubmit() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
 ENGINE_COMPONENT(Button);
 
 }  // namespace engine

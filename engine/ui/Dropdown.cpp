@@ -109,8 +109,7 @@ void Dropdown::Show() {
     for (size_t i = 0; i < options.size(); ++i) {
         GameObject* item = world().CreateObject(options[i], panel);
         AddRect(*item, {0, 1}, {1, 1}, {0.5f, 1}, {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight});
-        auto* bg = item->AddComponent<Image>();
-        bg->color = static_cast<int>(i) == value_ ? Color{1, 1, 1, 0.15f} : Color::Clear();
+        items_.emplace_back(item->AddComponent<Image>());
         auto* click = item->AddComponent<DropdownClick>();
         click->owner = this;
         click->option = static_cast<int>(i);
@@ -124,11 +123,40 @@ void Dropdown::Show() {
         text->wrap = false;
     }
     list_ = blocker;
+    Highlight(value_);
+}
+
+void Dropdown::Highlight(int option) {
+    highlighted_ = std::clamp(option, 0, std::max(0, static_cast<int>(options.size()) - 1));
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (Graphic* bg = items_[i].Get())
+            bg->color = static_cast<int>(i) == highlighted_ ? Color{1, 1, 1, 0.18f} : Color::Clear();
+}
+
+void Dropdown::OnSubmit() {
+    if (!IsInteractable()) return;
+    if (!isExpanded()) return Show();
+    SetValue(highlighted_);
+    Hide();
+}
+
+bool Dropdown::OnMove(MoveDirection direction) {
+    if (!isExpanded()) return false;
+    if (direction == MoveDirection::Up) Highlight(highlighted_ - 1);
+    if (direction == MoveDirection::Down) Highlight(highlighted_ + 1);
+    return true;  // the open list keeps the selection
+}
+
+bool Dropdown::OnCancel() {
+    if (!isExpanded()) return false;
+    Hide();
+    return true;
 }
 
 void Dropdown::Hide() {
     if (GameObject* l = list_.Get()) world().Destroy(l);
     list_.Reset();
+    items_.clear();
 }
 
 void Dropdown::OnDisable() {

@@ -1,5 +1,6 @@
 // Dropdown: a choice among text options. A click opens the list over the whole canvas; a click on an option
-// chooses it, a click anywhere else closes the list. The caption text shows the chosen option.
+// chooses it, a click anywhere else closes the list. The caption text shows the chosen option. With keys or
+// a gamepad: submit opens the list, up and down go through its options, submit chooses, cancel closes.
 //   {"type": "Dropdown", "options": ["540 x 960", "1080 x 1920"], "value": 0, "captionText": "Label"}
 #pragma once
 
@@ -12,7 +13,11 @@
 
 namespace engine {
 
-class Dropdown : public Selectable, public PointerClickHandler {
+class Dropdown : public Selectable,
+                 public PointerClickHandler,
+                 public SubmitHandler,
+                 public MoveHandler,
+                 public CancelHandler {
 public:
     std::vector<std::string> options;
     Ref<Text> captionText;
@@ -36,14 +41,23 @@ public:
     GameObject* list() const { return list_.Get(); }  // the open list's root (a full-canvas blocker)
 
     void OnPointerClick(const PointerEventData& e) override;
+    void OnSubmit() override;
+    bool OnMove(MoveDirection direction) override;
+    bool OnCancel() override;
+    // The option that a submit would choose while the list is open.
+    int highlighted() const { return highlighted_; }
 
 protected:
     void Start() override { RefreshShownValue(); }
     void OnDisable() override;
 
 private:
+    void Highlight(int option);
+
     int value_ = 0;
+    int highlighted_ = 0;
     Ref<GameObject> list_;
+    std::vector<Ref<Graphic>> items_;  // the open list's option backgrounds
 };
 
 }  // namespace engine

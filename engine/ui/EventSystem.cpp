@@ -178,6 +178,7 @@ void EventSystem::BeginFrame(World& world) {
             p.down = false;
         }
     }
+    Navigate(world);
 }
 
 void EventSystem::Render(World& world) {

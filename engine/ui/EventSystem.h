@@ -3,6 +3,10 @@
 // pointer hits the topmost raycast-target graphic under it (canvases by layer and order, later siblings on
 // top; canvas groups that do not block raycasts are passed through), and each event goes to the nearest
 // handler on that object or its parents. The mouse is one pointer; each real finger is another.
+// Keys and gamepads work the selection through the named actions "UI_Up", "UI_Down", "UI_Left", "UI_Right"
+// (held, they repeat) and "UI_Submit": a move goes to the selected widget first (a slider, an open list),
+// else the selection moves to the nearest reachable widget that way (reachable: shown, interactable and not
+// covered at its centre by anything else); with nothing selected, a move selects the topmost widget.
 #pragma once
 
 #include <map>
@@ -17,6 +21,8 @@ namespace engine {
 
 class Graphic;
 class Input;
+class InputActions;
+class Selectable;
 
 struct RaycastResult {
     GameObject* object = nullptr;
@@ -25,7 +31,7 @@ struct RaycastResult {
 
 class EventSystem : public EngineSystem {
 public:
-    explicit EventSystem(Input* input) : input_(input) {}
+    explicit EventSystem(Input* input, InputActions* actions = nullptr) : input_(input), actions_(actions) {}
 
     void BeginFrame(World& world) override;
     // Lays out the canvases again for drawing (after the game code of the frame moved things).
@@ -40,6 +46,15 @@ public:
     void SetSelectedGameObject(GameObject* object);
     // True while the selection is being changed (handlers of the change run then).
     bool alreadySelecting() const { return selecting_; }
+
+    // Moves the selection (or the selected widget's value) one step, as the keys do.
+    void Move(const World& world, MoveDirection direction);
+    // Submits the selected widget, as the keys do.
+    void Submit();
+    // Asks the selected widget to cancel what it has open; true when it had something.
+    bool SendCancel();
+    // Whether the widget can take the selection now: shown, interactable, and on top at its centre.
+    bool IsReachable(const Selectable& widget) const;
 
 private:
     struct Pointer {
@@ -56,8 +71,13 @@ private:
     void Press(Pointer& p, GameObject* hit, PointerEventData& e);
     void Release(Pointer& p, GameObject* hit, PointerEventData& e);
     GameObject* Hit(Vec2 point) const;
+    void Navigate(const World& world);
+    Selectable* Neighbour(const World& world, const GameObject& from, MoveDirection direction) const;
+    Selectable* Topmost(const World& world) const;
 
     Input* input_;
+    InputActions* actions_;
+    float repeatIn_ = 0;  // seconds until a held move repeats
     const World* world_ = nullptr;
     std::map<int, Pointer> pointers_;
     Ref<GameObject> selected_;

@@ -48,6 +48,27 @@ public:
     virtual ~DragHandler() = default;
     virtual void OnDrag(const PointerEventData& e) = 0;
 };
+// Keys and gamepad on the selected widget: a move (arrows, the pad's cross or stick), a submit (enter, the
+// gamepad's south button) and a cancel (asked of the selected widget before the menu's back action).
+enum class MoveDirection { Left, Right, Up, Down };
+class MoveHandler {
+public:
+    virtual ~MoveHandler() = default;
+    // True when the widget used the move itself (a slider's value); else the selection moves on.
+    virtual bool OnMove(MoveDirection direction) = 0;
+};
+class SubmitHandler {
+public:
+    virtual ~SubmitHandler() = default;
+    virtual void OnSubmit() = 0;
+};
+class CancelHandler {
+public:
+    virtual ~CancelHandler() = default;
+    // True when the widget had something to cancel (an open list).
+    virtual bool OnCancel() = 0;
+};
+
 // Told when the event system's selection moves to or from its object.
 class SelectHandler {
 public:

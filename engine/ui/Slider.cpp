@@ -51,6 +51,14 @@ void Slider::OnPointerDown(const PointerEventData& e) {
     SetFromPointer(e.position);
 }
 
+bool Slider::OnMove(MoveDirection direction) {
+    if (direction != MoveDirection::Left && direction != MoveDirection::Right) return false;
+    if (!IsInteractable()) return true;
+    const float step = wholeNumbers ? 1 : (maxValue - minValue) / 10;
+    SetValue(value_ + (direction == MoveDirection::Right ? step : -step));
+    return true;
+}
+
 void Slider::OnDrag(const PointerEventData& e) {
     SetFromPointer(e.position);
 }

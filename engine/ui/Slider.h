@@ -1,5 +1,6 @@
 // Slider: a value between minValue and maxValue set by pressing or dragging along it (left to right). Its
-// fill rectangle stretches to the value and its handle sits at it.
+// fill rectangle stretches to the value and its handle sits at it. Left and right, while it is selected, move
+// the value by a tenth of the range (one with whole numbers).
 //   {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5, "fillRect": "Fill", "handleRect":
 //   "Handle"}
 #pragma once
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-class Slider : public Selectable, public DragHandler {
+class Slider : public Selectable, public DragHandler, public MoveHandler {
 public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
@@ -26,6 +27,7 @@ public:
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
+    bool OnMove(MoveDirection direction) override;
 
 protected:
     void Start() override { UpdateVisuals(); }

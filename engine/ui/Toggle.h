@@ -1,4 +1,4 @@
-// Toggle: an on/off switch; a click flips it. Its `graphic` (a check mark) is shown while it is on.
+// Toggle: an on/off switch; a click, or a submit while selected, flips it. Its `graphic` (a check mark) is shown while it is on.
 //   {"type": "Toggle", "isOn": true, "graphic": "Check"}
 #pragma once
 
@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Toggle : public Selectable, public PointerClickHandler {
+class Toggle : public Selectable, public PointerClickHandler, public SubmitHandler {
 public:
     Ref<GameObject> graphic;
     Event<bool> onValueChanged;
@@ -17,6 +17,7 @@ public:
     // Sets the value; raises onValueChanged when it changes, unless `notify` is false.
     void SetIsOn(bool on, bool notify = true);
     void OnPointerClick(const PointerEventData& e) override;
+    void OnSubmit() override { OnPointerClick({}); }
 
 protected:
     void Start() override;

@@ -30,7 +30,7 @@ public:
     // Each group's listeners in registration order; a group exists only while it holds a listener.
     std::map<int, std::vector<engine::Ref<InputListener>>> InputGroups;
     engine::Event<> InputGroupChanged;     // after every registration and every removal from a group
-    engine::Event<> ControlSchemeChanged;  // for the menu's input hints; nothing raises it
+    engine::Event<> ControlSchemeChanged;  // the control type changed (the input reader follows the device)
     std::string keyboardScheme, controllerScheme;
     ControlType curentControlType = ControlType::keyboardMouse;
 

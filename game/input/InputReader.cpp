@@ -29,6 +29,7 @@ void InputReader::Awake() {
     if (!cam) cam = engine::Camera::Main(world());
     if (!cam) cam = world().FindObjectOfType<engine::Camera>(true);
     if (!EventSystem) EventSystem = world().Service<engine::EventSystem>();
+    if (const engine::Input* input = world().Service<engine::Input>()) device_ = input->lastDevice();
 }
 
 void InputReader::OnEnable() {
@@ -78,7 +79,19 @@ void InputReader::ForEachCurentListener(Visit visit) {
         if (InputListener* l = listener->Get()) visit(*l);
 }
 
+void InputReader::FollowControlType() {
+    const engine::Input* input = world().Service<engine::Input>();
+    if (!input || !InputManager_SO || input->lastDevice() == device_) return;
+    device_ = input->lastDevice();
+    const auto type = device_ == engine::InputDevice::Gamepad ? InputManager_SO::ControlType::gamepad
+                                                              : InputManager_SO::ControlType::keyboardMouse;
+    if (type == InputManager_SO->curentControlType) return;
+    InputManager_SO->curentControlType = type;
+    InputManager_SO->ControlSchemeChanged.Invoke();
+}
+
 void InputReader::Update() {
+    FollowControlType();
     if (EventSystem && EventSystem->IsPointerOverGameObject(-1)) return;
     const engine::Input* input = world().Service<engine::Input>();
     if (!input) return;

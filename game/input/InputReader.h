@@ -1,7 +1,9 @@
 // The input reader of a scene: it serves the shared routing asset, keeps the set of listeners that hold input
 // (refreshed on every change of the groups), delivers the pointer positions to them each frame and fans
 // actions out to them. Activation (a tap that the board does not take) is the one action that travels
-// through it; the other fan-outs are there for receivers that raise them.
+// through it; the other fan-outs are there for receivers that raise them. It also follows the device the
+// player plays with: a gamepad makes the routing's control type `gamepad`, keys, mouse and touch make it
+// `keyboardMouse`, and each change raises the routing's ControlSchemeChanged.
 #pragma once
 
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -36,6 +39,8 @@ public:
     bool IsListenerCurent(const InputListener& listener) const;
     bool IsListenerCurent(const std::string& name) const;
     void OnInputGroupChanged();
+    // Follows a change of the device in use (called each frame).
+    void FollowControlType();
 
     // Fan-outs: one event on every listener that holds input, in order.
     void OnActivate_InputAction();
@@ -62,6 +67,7 @@ private:
     void ForEachCurentListener(Visit visit);
     void FanOut(engine::Event<> InputListener::*event);
     engine::ListenerId groupChanged_ = 0;
+    engine::InputDevice device_ = engine::InputDevice::KeyboardMouse;  // the device seen last frame
     int dispatching_ = 0;                                            // nested walks of the set
     std::vector<std::vector<engine::Ref<InputListener>>> replaced_;  // sets still walked, freed after
 };

@@ -175,6 +175,28 @@ TEST_F(InputTest, MappedKeyRaisesItsActionOncePerPress) {
     EXPECT_EQ(pages, 1);
 }
 
+TEST_F(InputTest, TheLastDeviceUsedFollowsKeysMouseTouchAndGamepad) {
+    using D = engine::InputDevice;
+    EXPECT_EQ(input->lastDevice(), D::KeyboardMouse);
+    in->KeyDown(engine::Key::GamepadSouth);
+    f.Step();
+    EXPECT_EQ(input->lastDevice(), D::Gamepad);
+    EXPECT_TRUE(input->GetKeyDown(engine::Key::GamepadSouth));
+    EXPECT_TRUE(engine::IsGamepadKey(engine::Key::GamepadStickRight));
+    EXPECT_FALSE(engine::IsGamepadKey(engine::Key::Print));
+    in->KeyUp(engine::Key::GamepadSouth);  // a release is no use of the device
+    in->TouchDown(4, {10, 10});
+    f.Step();
+    EXPECT_EQ(input->lastDevice(), D::Touch);
+    in->MouseMove({20, 20});
+    f.Step();
+    EXPECT_EQ(input->lastDevice(), D::KeyboardMouse);
+    in->KeyDown(engine::Key::GamepadDpadUp);
+    in->KeyDown(engine::Key::A);
+    f.Step();
+    EXPECT_EQ(input->lastDevice(), D::KeyboardMouse) << "the latest event wins";
+}
+
 TEST(InputActionMapTest, ContentNamesKeysAndReportsBadOnes) {
     testing_support::TempFolder folder;
     folder.Write("project.json", R"({"bootScene": "Boot"})");

@@ -94,8 +94,9 @@ Menu_Navigation_Element* UI_Input_Manager::FrontPanel() const {
 }
 
 // Only the panel in front hears the back action: its back button may close it, and the panel below must
-// not take the same press for its own.
+// not take the same press for its own. An open list of the selected widget closes first.
 void UI_Input_Manager::OnBackInput() {
+    if (EventSystem && EventSystem->SendCancel()) return;
     if (Menu_Navigation_Element* front = FrontPanel()) front->OnBackEvent();
 }
 

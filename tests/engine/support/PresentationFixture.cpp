@@ -59,7 +59,10 @@ PresentationFixture::PresentationFixture() {
     folder.Write("assets/sounds.json",
                  R"({"type": "AudioClip", "id": "sounds/Tone", "file": "sounds/tone.wav"})");
     folder.Write("assets/input.json", R"({"type": "InputActionMap", "id": "input/Actions", "actions": [
-        {"name": "UICancel", "keys": ["Escape", "Backspace"]}, {"name": "Next_Page", "keys": ["RightArrow"]}]})");
+        {"name": "UICancel", "keys": ["Escape", "Backspace"]}, {"name": "Next_Page", "keys": ["RightArrow"]},
+        {"name": "UI_Up", "keys": ["UpArrow", "GamepadDpadUp"]}, {"name": "UI_Down", "keys": ["DownArrow", "GamepadDpadDown"]},
+        {"name": "UI_Left", "keys": ["LeftArrow"]}, {"name": "UI_Right", "keys": ["RightArrow"]},
+        {"name": "UI_Submit", "keys": ["Return", "GamepadSouth"]}]})");
 }
 
 void PresentationFixture::Load(const std::string& sceneJson, std::shared_ptr<engine::RenderBackend> renderer,

@@ -21,7 +21,8 @@ void WriteToneWav(const std::filesystem::path& file, float seconds, float hertz 
 class PresentationFixture {
 public:
     // Sprites (32 x 32, 32 pixels per unit): "sprites/Red", "sprites/Green", "sprites/Blue", "sprites/White",
-    // "sprites/Yellow" (text sprite 0); the tile "tiles/Blue"; the clip "sounds/Tone" (1 s).
+    // "sprites/Yellow" (text sprite 0); the tile "tiles/Blue"; the clip "sounds/Tone" (1 s); the key actions
+    // "UICancel", "Next_Page" and the UI's moves and submit (arrows, return, the gamepad's cross and south).
     PresentationFixture();
 
     // Loads the content with one more scene and builds it in a fresh world with the headless presentation.

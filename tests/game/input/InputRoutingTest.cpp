@@ -2,6 +2,8 @@
 // fan-outs and pointer delivery.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -202,6 +204,33 @@ TEST(InputRouting, PointerPositionsReachTheHoldersOnlyWithKeyboardAndMouse) {
     f.present->scripted->MouseMove({270, 50});
     f.Step();
     EXPECT_EQ(f.levelListener->mousePosition.xy(), f.ScreenOf({1, 2}));
+}
+
+TEST(InputRouting, TheControlTypeFollowsTheDeviceInUseAndEachChangeIsAnnounced) {
+    InputFixture f;
+    int changes = 0;
+    f.routing->ControlSchemeChanged.Add([&] { ++changes; });
+    using T = InputManager_SO::ControlType;
+    struct Step {
+        std::function<void()> use;
+        T type;
+        int changes;
+    };
+    engine::ScriptedInput& in = *f.present->scripted;
+    const Step steps[] = {
+        {[&] { in.KeyDown(engine::Key::GamepadSouth); }, T::gamepad, 1},
+        {[&] { in.KeyUp(engine::Key::GamepadSouth), in.KeyDown(engine::Key::GamepadDpadUp); }, T::gamepad, 1},
+        {[&] { in.MouseMove({100, 100}); }, T::keyboardMouse, 2},
+        {[&] { in.KeyDown(engine::Key::GamepadEast); }, T::gamepad, 3},
+        {[&] { in.KeyDown(engine::Key::Escape); }, T::keyboardMouse, 4},
+        {[&] { in.TouchDown(3, {200, 200}); }, T::keyboardMouse, 4},  // touch plays as the pointer does
+    };
+    for (const Step& s : steps) {
+        s.use();
+        f.Step();
+        EXPECT_EQ(f.routing->curentControlType, s.type);
+        EXPECT_EQ(changes, s.changes);
+    }
 }
 
 }  // namespace
