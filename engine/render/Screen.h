@@ -2,6 +2,8 @@
 // real one; tests use HeadlessScreen and resize it at will.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -18,6 +20,10 @@ public:
     virtual void SetResolution(int width, int height, bool fullScreen) = 0;
     // The main display's native size.
     virtual Vec2Int nativeSize() const = 0;
+    // The main display's modes (distinct sizes, largest first) and the part of it a window may take (the
+    // desktop without its panels); both the native size where the display says nothing more.
+    virtual std::vector<Vec2Int> displayModes() const { return {nativeSize()}; }
+    virtual Vec2Int usableSize() const { return nativeSize(); }
 
     int width() const { return size().x; }
     int height() const { return size().y; }
@@ -37,6 +43,11 @@ public:
         fullScreen_ = fullScreen;
     }
     Vec2Int nativeSize() const override { return native_; }
+    std::vector<Vec2Int> displayModes() const override { return modes.empty() ? Screen::displayModes() : modes; }
+    Vec2Int usableSize() const override { return usable.x > 0 ? usable : native_; }
+
+    std::vector<Vec2Int> modes;  // the display's modes a test gives (none: the native size)
+    Vec2Int usable;              // the usable area a test gives (none: the native size)
 
 private:
     Vec2Int size_;

@@ -16,6 +16,8 @@ public:
     bool fullScreen() const override;
     void SetResolution(int width, int height, bool fullScreen) override;
     Vec2Int nativeSize() const override;
+    std::vector<Vec2Int> displayModes() const override;
+    Vec2Int usableSize() const override;
 
 private:
     SDL_Window* window_;

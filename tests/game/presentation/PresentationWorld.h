@@ -1,6 +1,6 @@
 // A headless game world for the presentation's tests: the foundation's world (content in a temporary folder,
 // a preference store, a manual clock) with the headless presentation, clips made in code for the recording
-// audio, and clicks at screen points.
+// audio, clicks at screen points, and a relaunch that starts a new process over the same stored files.
 #pragma once
 
 #include <memory>
@@ -26,6 +26,12 @@ public:
         present = std::make_unique<engine::HeadlessPresentation>(*world);
     }
     ~PresentationWorld() { Quit(); }
+
+    // Quits, then starts a new process over the same stored files, with a fresh headless presentation.
+    void Relaunch() {
+        FoundationWorld::Relaunch();
+        present = std::make_unique<engine::HeadlessPresentation>(*world);
+    }
 
     // A clip that the recording audio plays (no file behind it).
     engine::AudioClip* Clip(const std::string& id, float seconds = 1) {
