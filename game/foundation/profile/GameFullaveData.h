@@ -8,9 +8,17 @@
 
 namespace game {
 
+// A stored entry whose record was refused when the container was read, and why; it is left out, so its holder
+// starts with a new record while every other record of the profile is kept.
+struct RefusedRecord {
+    std::string name;
+    std::string problem;
+};
+
 class GameFullaveData : public Serializable {
 public:
     std::vector<ComponentSavedata> componentDatas;  // names are unique
+    std::vector<RefusedRecord> refusedRecords;      // filled by a read; never written
 
     // Replaces every earlier entry of the same name; the new entry goes last.
     void Add(ComponentSavedata entry);
@@ -21,7 +29,8 @@ public:
     const ComponentSavedata* Find(std::string_view name) const;
 
     std::string_view TypeName() const override { return "GameFullaveData"; }
-    void Serialize(RecordArchive& a) override { a.Value(componentDatas); }
+    // The same bytes as a list of entries; reading passes over an entry whose record is refused.
+    void Serialize(RecordArchive& a) override;
 };
 
 }  // namespace game

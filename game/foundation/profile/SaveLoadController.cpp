@@ -68,6 +68,7 @@ void SaveLoadController::LoadContainer() {
     fullSaveData = std::dynamic_pointer_cast<GameFullaveData>(loaded.record);
     if (fullSaveData) {
         engine::Log::Info("Found a save file at: " + bs.SaveFilePath());
+        if (!fullSaveData->refusedRecords.empty()) KeepRefusedRecords();
         return;
     }
     fullSaveData = std::make_shared<GameFullaveData>();
@@ -80,27 +81,55 @@ void SaveLoadController::LoadContainer() {
                               : loaded.problem);
 }
 
-void SaveLoadController::KeepUnreadableProfile(const std::string& problem) {
+// Copies the stored profile text under a new backup key, in one atomic flush with whatever else the store
+// holds changed; the key, or nothing when the flush failed (the copy is then taken back).
+std::optional<std::string> SaveLoadController::BackUpStoredProfile(bool removeProfile) {
     engine::PreferenceStore* store = bs.store();
     const std::optional<std::string> text = store->GetString(ProfileName);
     const engine::DateTime now = UtcNow(world());
     std::string backupKey = BackupPrefix + engine::FormatStamp(now);
     for (int n = 2; store->HasKey(backupKey); ++n)
         backupKey = BackupPrefix + engine::FormatStamp(now) + "-" + std::to_string(n);
-    // The copy and the removal reach the disk in one atomic flush, so the text is never lost on the way.
     store->SetString(backupKey, *text);
-    store->DeleteKey(ProfileName);
-    if (!store->Save()) {
+    if (removeProfile) store->DeleteKey(ProfileName);
+    if (store->Save()) return backupKey;
+    store->DeleteKey(backupKey);
+    store->SetString(ProfileName, *text);
+    return std::nullopt;
+}
+
+void SaveLoadController::KeepUnreadableProfile(const std::string& problem) {
+    // The copy and the removal reach the disk in one atomic flush, so the text is never lost on the way.
+    const std::optional<std::string> backupKey = BackUpStoredProfile(true);
+    if (!backupKey) {
         engine::Log::Error("The stored profile cannot be read (" + problem +
                            ") and its backup could not be written; the game starts with a fresh profile and "
                            "will not write over the stored one");
-        store->DeleteKey(backupKey);
-        store->SetString(ProfileName, *text);
         writesBlocked_ = true;
         return;
     }
     engine::Log::Error("The stored profile cannot be read (" + problem + "); it is kept under the key \"" +
-                       backupKey + "\" and the game starts with a fresh profile");
+                       *backupKey + "\" and the game starts with a fresh profile");
+}
+
+void SaveLoadController::KeepRefusedRecords() {
+    std::string names, problems;
+    for (const RefusedRecord& r : fullSaveData->refusedRecords) {
+        names += (names.empty() ? "\"" : ", \"") + r.name + "\"";
+        problems += (problems.empty() ? "" : "; ") + r.problem;
+    }
+    // The stored text keeps the refused records; the next write leaves them out of the profile.
+    const std::optional<std::string> backupKey = BackUpStoredProfile(false);
+    if (!backupKey) {
+        engine::Log::Error("The stored record " + names + " cannot be read (" + problems +
+                           ") and the profile's backup could not be written; the record starts afresh and the "
+                           "game will not write over the stored profile");
+        writesBlocked_ = true;
+        return;
+    }
+    engine::Log::Error("The stored record " + names + " cannot be read (" + problems +
+                       "); the stored profile is kept under the key \"" + *backupKey +
+                       "\", that record starts afresh and every other record is kept");
 }
 
 void SaveLoadController::SaveObject(std::shared_ptr<Serializable> obj, const std::string& name) {

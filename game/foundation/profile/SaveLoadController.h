@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ private:
     void SetUp();
     void LoadContainer();
     void KeepUnreadableProfile(const std::string& problem);
+    // Some records of a readable profile were refused: the stored text is backed up, they start afresh.
+    void KeepRefusedRecords();
+    std::optional<std::string> BackUpStoredProfile(bool removeProfile);
     void WriteContainer();
     void OnSceneLoaded(const std::string& sceneName);
 

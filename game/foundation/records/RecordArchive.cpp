@@ -133,7 +133,21 @@ void RecordArchive::WriteRecord(const Serializable* record) {
     for (int i = 0; i < 4; ++i) (*out_)[lengthAt + i] = static_cast<std::uint8_t>(length >> (8 * i));
 }
 
-std::shared_ptr<Serializable> RecordArchive::ReadRecord() {
+std::shared_ptr<Serializable> RecordArchive::ReadRecord() { return ReadRecord(nullptr); }
+
+std::shared_ptr<Serializable> RecordArchive::ReadRecordOrSkip(std::string& problem) {
+    problem.clear();
+    return ReadRecord(&problem);
+}
+
+// With `skipped`, a record refused for its own bytes is passed over (its length is known) instead of
+// stopping the read.
+std::shared_ptr<Serializable> RecordArchive::ReadRecord(std::string* skipped) {
+    const auto refuse = [&](std::string reason) -> std::shared_ptr<Serializable> {
+        if (skipped) *skipped = std::move(reason);
+        else Fail(std::move(reason));
+        return nullptr;
+    };
     std::string typeName;
     Value(typeName);
     if (!ok() || typeName.empty()) return nullptr;
@@ -147,6 +161,7 @@ std::shared_ptr<Serializable> RecordArchive::ReadRecord() {
         return nullptr;
     }
     if (depth_ + 1 > kMaxDepth) {
+        tooDeep_ = true;
         Fail("records are nested too deeply");
         return nullptr;
     }
@@ -155,16 +170,17 @@ std::shared_ptr<Serializable> RecordArchive::ReadRecord() {
     RecordArchive inner(nullptr, bytes_.subspan(pos_, length), version, depth_ + 1);
     record->Serialize(inner);
     pos_ += length;
-    if (!inner.ok()) {
+    // Nesting beyond the limit is no damaged record but crafted bytes: the whole stream is refused.
+    if (inner.tooDeep_) {
+        tooDeep_ = true;
         Fail(typeName + ": " + inner.error());
         return nullptr;
     }
+    if (!inner.ok()) return refuse(typeName + ": " + inner.error());
     // A record written by a newer build may carry fields this build does not know; any other leftover
     // means the bytes do not match the record.
-    if (inner.remaining() > 0 && version <= record->Version()) {
-        Fail(typeName + ": the record has bytes that belong to no field");
-        return nullptr;
-    }
+    if (inner.remaining() > 0 && version <= record->Version())
+        return refuse(typeName + ": the record has bytes that belong to no field");
     return record;
 }
 

@@ -50,6 +50,8 @@ public:
 
     bool reading() const { return out_ == nullptr; }
     int version() const { return version_; }
+    // Whether these are the fields of a stream's root record (a record nested in none).
+    bool readingRoot() const { return reading() && depth_ == 1; }
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     // Stops the read with a reason (the first reason is kept).
@@ -133,6 +135,13 @@ public:
     // The whole record with its header (type name, version, length); used for the profile's root record.
     void WriteRecord(const Serializable* record);
     std::shared_ptr<Serializable> ReadRecord();
+    // Reads a nested record like Value(shared_ptr) does, but one whose own bytes are refused (a number out of
+    // range, a field cut short) is skipped whole: null comes back with the reason in `problem` and the read
+    // goes on after it. Only a broken header around the record stops the read.
+    std::shared_ptr<Serializable> ReadRecordOrSkip(std::string& problem);
+    // A count of strings and lists: each element takes at least one byte, so a count larger than the bytes
+    // left is refused before anything is allocated.
+    void Count(std::uint32_t& count);
 
     // Nested records deeper than this are refused, so crafted bytes cannot exhaust the stack.
     static constexpr int kMaxDepth = 16;
@@ -152,9 +161,7 @@ private:
     static std::string FloatText(double v);
     void Put(std::uint64_t bits, int size);
     std::uint64_t Get(int size);
-    // A count of strings and lists: each element takes at least one byte, so a count larger than the bytes
-    // left is refused before anything is allocated.
-    void Count(std::uint32_t& count);
+    std::shared_ptr<Serializable> ReadRecord(std::string* skipped);
 
     std::vector<std::uint8_t>* out_;
     std::span<const std::uint8_t> bytes_;
@@ -162,6 +169,7 @@ private:
     int version_;
     int depth_;
     std::string error_;
+    bool tooDeep_ = false;  // a record below was nested deeper than kMaxDepth
 };
 
 }  // namespace game

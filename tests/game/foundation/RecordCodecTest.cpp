@@ -217,12 +217,6 @@ TEST(RecordCodecTest, NumbersOutsideTheirRangesAreRefusedNamingTheField) {
         {Make<PresentSaveData>([](PresentSaveData& r) { r.itemsCount = -3; }), "itemsCount -3"},
         {Make<ShopSaveData>([](ShopSaveData& r) { r.shopIndex = -1; }), "shopIndex -1"},
         {Make<ProgressionSaveData>([](ProgressionSaveData& r) { r.actionCount = -2; }), "actionCount -2"},
-        {Make<GameFullaveData>([](GameFullaveData& r) {
-             auto wallet = std::make_shared<CurrencySaveData>();
-             wallet->itemBoxes = std::numeric_limits<int>::max();
-             r.Add({"CurrencyController", wallet});
-         }),
-         "CurrencySaveData: itemBoxes 2147483647 is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reported);
@@ -230,6 +224,38 @@ TEST(RecordCodecTest, NumbersOutsideTheirRangesAreRefusedNamingTheField) {
         EXPECT_FALSE(d.record);
         EXPECT_NE(d.error.find(c.reported), std::string::npos) << d.error;
     }
+}
+
+TEST(RecordCodecTest, AProfileEntryOutOfRangeIsLeftOutAndTheOthersAreKept) {
+    GameFullaveData profile;
+    auto wallet = std::make_shared<CurrencySaveData>();
+    wallet->itemBoxes = std::numeric_limits<int>::max();
+    auto options = std::make_shared<GameOptionSaveData>();
+    options->soundVolume = 0.25f;
+    profile.Add({"CurrencyController", wallet});
+    profile.Add({"Options", options});
+
+    const RecordCodec::Decoded d = RecordCodec::Decode(RecordCodec::Encode(profile));
+    auto read = std::dynamic_pointer_cast<GameFullaveData>(d.record);
+    ASSERT_TRUE(read) << d.error;
+    EXPECT_FALSE(read->Find("CurrencyController"));
+    ASSERT_EQ(read->refusedRecords.size(), 1u);
+    EXPECT_EQ(read->refusedRecords[0].name, "CurrencyController");
+    EXPECT_NE(read->refusedRecords[0].problem.find("CurrencySaveData: itemBoxes 2147483647 is out of range"),
+              std::string::npos)
+        << read->refusedRecords[0].problem;
+    ASSERT_TRUE(read->Find("Options"));
+    EXPECT_EQ(std::dynamic_pointer_cast<GameOptionSaveData>(read->Find("Options")->data)->soundVolume, 0.25f);
+
+    // Nested in another record, the same container is refused whole.
+    GameFullaveData outer;
+    outer.Add({"inner", std::make_shared<GameFullaveData>(profile)});
+    const RecordCodec::Decoded nested = RecordCodec::Decode(RecordCodec::Encode(outer));
+    auto outerRead = std::dynamic_pointer_cast<GameFullaveData>(nested.record);
+    ASSERT_TRUE(outerRead);
+    EXPECT_FALSE(outerRead->Find("inner"));
+    ASSERT_EQ(outerRead->refusedRecords.size(), 1u);
+    EXPECT_EQ(outerRead->refusedRecords[0].name, "inner");
 }
 
 // Bytes with a valid header around a payload that lies about its contents.

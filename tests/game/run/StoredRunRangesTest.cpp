@@ -1,12 +1,15 @@
 // A stored run whose numbers lie outside their ranges (a profile edited by hand, or written by a faulty
 // build) is never used: the shipped game keeps the stored profile under a backup key, reports what is out of
-// range, and starts a fresh run instead of continuing the saved one.
+// range, and starts a fresh run instead of continuing the saved one, while every other record of the
+// profile is kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Base64.h"
 #include "engine/core/Log.h"
@@ -71,6 +74,7 @@ TEST(StoredRunRangesTest, ARunSaveWithANumberOutOfRangeIsKeptAsideReportedAndNot
 
         // The stored profile, changed and stored again as a well-formed record stream.
         std::string tampered;
+        std::vector<std::string> otherRecords;
         {
             engine::PreferenceStore store(game.folder.path() / "prefs");
             const auto bytes = engine::Base64Decode(store.GetString("ProfileData").value_or(""));
@@ -79,6 +83,8 @@ TEST(StoredRunRangesTest, ARunSaveWithANumberOutOfRangeIsKeptAsideReportedAndNot
             ASSERT_TRUE(profile && profile->Find("GameSave"));
             auto run = std::dynamic_pointer_cast<GameLevelSaveLoadData>(profile->Find("GameSave")->data);
             ASSERT_TRUE(run && run->HasRun());
+            for (const game::ComponentSavedata& e : profile->componentDatas)
+                if (e.name != "GameSave") otherRecords.push_back(e.name);
             c.change(*run);
             tampered = engine::Base64Encode(game::RecordCodec::Encode(*profile));
             store.SetString("ProfileData", tampered);
@@ -93,13 +99,20 @@ TEST(StoredRunRangesTest, ARunSaveWithANumberOutOfRangeIsKeptAsideReportedAndNot
             return l.level == engine::LogLevel::Error && l.message.find(c.reported) != std::string::npos;
         });
         ASSERT_NE(kept, log.Lines().end()) << "reported with what is out of range";
-        EXPECT_NE(kept->message.find("it is kept under the key \"ProfileData.unreadable."), std::string::npos)
+        EXPECT_NE(kept->message.find("is kept under the key \"ProfileData.unreadable."), std::string::npos)
             << kept->message;
         EXPECT_EQ(game.world->Service<engine::PreferenceStore>()->GetString(
                       "ProfileData.unreadable.2026-03-14_09-30-00"),
                   tampered)
             << "the stored text is kept as it was";
         game.Quit();
+        engine::PreferenceStore store(game.folder.path() / "prefs");
+        const auto bytes = engine::Base64Decode(store.GetString("ProfileData").value_or(""));
+        ASSERT_TRUE(bytes);
+        auto profile = std::dynamic_pointer_cast<game::GameFullaveData>(game::RecordCodec::Decode(*bytes).record);
+        ASSERT_TRUE(profile);
+        ASSERT_FALSE(otherRecords.empty());
+        for (const std::string& name : otherRecords) EXPECT_TRUE(profile->Find(name)) << name << " is kept";
     }
 }
 
