@@ -9,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/hud/ComboCounterUI.h"
+#include "game/presentation/hud/GameUI_ItemShower.h"
+#include "game/presentation/hud/PassiveItemUIElement.h"
 #include "game/presentation/hud/PlayerActiveItemsUIController.h"
 #include "game/presentation/hud/PlayerGoldUIController.h"
 #include "game/presentation/hud/PlayerHpUIController.h"
@@ -123,6 +125,42 @@ engine::Vec3 GameUIController::TrinketPanelWorldPosition() const {
 
 engine::Component* GameUIController::ActiveItemsPanel() const {
     return playerActiveItemsUIController.Get();
+}
+
+engine::Vec3 GameUIController::HeartsPanelWorldPosition() const {
+    return WorldPositionOf(playerHpUIController.Get());
+}
+
+engine::Vec3 GameUIController::ActiveItemsPanelWorldPosition() const {
+    return WorldPositionOf(playerActiveItemsUIController.Get());
+}
+
+// --- the passive row and the item pop-ups ---
+
+engine::Vec3 GameUIController::PassiveItemWorldPosition(const Item& item) const {
+    const game::PlayerPassiveItemsUIController* row = PlayerPassiveItemsUIController.Get();
+    const PassiveItemUIElement* element = row ? row->FindElement(&item) : nullptr;
+    return element ? WorldPositionOf(element) : WorldPositionOf(row);
+}
+
+void GameUIController::SetPassiveItemHighlight(const Item& item, bool on) {
+    if (game::PlayerPassiveItemsUIController* row = PlayerPassiveItemsUIController.Get())
+        row->SetHighlight(&item, on);
+}
+
+void GameUIController::SetPassiveItemSprite(const Item& item, engine::Sprite* sprite) {
+    if (game::PlayerPassiveItemsUIController* row = PlayerPassiveItemsUIController.Get())
+        row->SetSprite(&item, sprite);
+}
+
+void GameUIController::ShowItemPopup(const engine::Template& element, const std::vector<Item*>& items,
+                                     bool useItemDesc, int descId) {
+    GameUI_ItemShower* shower = GameUI_ItemShower::Instance;
+    if (!shower) return;
+    auto* popup = world().Instantiate<GameUI_ItemShower_Element>(element, &shower->gameObject());
+    if (!popup) return;
+    popup->SetUpItems(items, useItemDesc, descId);
+    GameUI_ItemShower::AddToQueue(popup);
 }
 
 engine::GameObject* GameUIController::GetCanvasHolder(UIRenderType type) const {

@@ -68,6 +68,15 @@ public:
     engine::Vec3 GoldCounterWorldPosition() const override;
     engine::Vec3 TrinketPanelWorldPosition() const override;
     engine::Component* ActiveItemsPanel() const override;
+    engine::Vec3 HeartsPanelWorldPosition() const override;
+    engine::Vec3 ActiveItemsPanelWorldPosition() const override;
+
+    // The passive row and the item pop-ups, as item effects reach them.
+    engine::Vec3 PassiveItemWorldPosition(const Item& item) const override;
+    void SetPassiveItemHighlight(const Item& item, bool on) override;
+    void SetPassiveItemSprite(const Item& item, engine::Sprite* sprite) override;
+    void ShowItemPopup(const engine::Template& element, const std::vector<Item*>& items, bool useItemDesc,
+                       int descId) override;
 
     // The holder of a layer; null for any other value.
     engine::GameObject* GetCanvasHolder(UIRenderType type) const override;

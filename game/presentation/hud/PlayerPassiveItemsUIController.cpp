@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/hud/PassiveItemUIElement.h"
+#include "game/run/items/ItemEffect.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerItemsController.h"
 
@@ -40,6 +41,7 @@ void PlayerPassiveItemsUIController::OnItemAdd(Item* item) {
     if (!element) return;
     element->SetUp(item);
     items.emplace_back(element);
+    ListenToEffects(*element, true);
     PlaceElements();
 }
 
@@ -47,9 +49,22 @@ void PlayerPassiveItemsUIController::OnItemRemove(Item* item) {
     if (!item || item->isUseItem) return;
     PassiveItemUIElement* element = FindElement(item);
     if (!element) return;
+    ListenToEffects(*element, false);
     std::erase_if(items, [&](const engine::Ref<PassiveItemUIElement>& e) { return e.Get() == element; });
     world().Destroy(&element->gameObject());
     PlaceElements();
+}
+
+void PlayerPassiveItemsUIController::ListenToEffects(PassiveItemUIElement& element, bool listen) {
+    Item* item = element.item.Get();
+    if (!item) return;
+    for (const auto& effect : item->onAddItemEffect) {
+        if (!effect) continue;
+        if (listen)
+            effect->OnEffectActivated.Add(element, [this, item] { StartHIghlightAnim(item); });
+        else
+            effect->OnEffectActivated.RemoveAll(element);
+    }
 }
 
 // The row has no layout of its own: the elements stand `spacing` apart in the order they were added.
@@ -76,6 +91,15 @@ PassiveItemUIElement* PlayerPassiveItemsUIController::FindElement(const std::str
 void PlayerPassiveItemsUIController::SetHighlight(const Item* item, bool on) {
     if (PassiveItemUIElement* element = FindElement(item); element && element->image)
         element->image->material = on ? highlight : defaultMat;
+}
+
+void PlayerPassiveItemsUIController::SetSprite(const Item* item, engine::Sprite* sprite) {
+    PassiveItemUIElement* element = FindElement(item);
+    if (!element || !element->image) return;
+    if (sprite)
+        element->image->sprite.Set(sprite);
+    else if (element->item)
+        element->image->sprite = element->item->Sprite;
 }
 
 void PlayerPassiveItemsUIController::StartHIghlightAnim(const Item* item) {

@@ -1,5 +1,6 @@
-// The HUD's passive items: one icon per held passive item, in the order they were gained; an item effect
-// that fires can light its icon up for a moment.
+// The HUD's passive items: one icon per held passive item, in the order they were gained; whenever one of
+// an item's effects fires (OnEffectActivated) its icon lights up for a moment, and effects may keep an icon
+// lit or show another picture on it.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Material.h"
 
 namespace game {
@@ -38,6 +40,8 @@ public:
     PassiveItemUIElement* FindElement(const Item* item) const;
     PassiveItemUIElement* FindElement(const std::string& name) const;
     void SetHighlight(const Item* item, bool on);
+    // The picture on the item's icon: `sprite`, or the item's own when null.
+    void SetSprite(const Item* item, engine::Sprite* sprite);
     void StartHIghlightAnim(const Item* item);
 
 protected:
@@ -46,6 +50,8 @@ protected:
 private:
     engine::Routine HIghlight_Co(engine::Ref<PassiveItemUIElement> element);
     void PlaceElements();
+    // The element flashes whenever an effect of its item fires.
+    void ListenToEffects(PassiveItemUIElement& element, bool listen);
 };
 
 }  // namespace game

@@ -32,6 +32,9 @@ void GameSoundController::Awake() {
     ItemBuses::MineSound.Add(*this, [this] {
         if (Instance == this) PlayMineSound();
     });
+    ItemBuses::EffectSound.Add(*this, [this](const engine::AudioClip& clip) {
+        if (Instance == this) PlayClip(clip, clip.name());
+    });
     cooldownList.clear();
     if (auto* audio = world().Service<engine::Audio>()) audio->SetSampleRate(engine::Audio::kGameSampleRate);
 }

@@ -7,7 +7,8 @@
 //   GameSoundController::Instance->PlayMineSound();          // a table entry (ItemBuses::MineSound)
 //   PlaySound component: Play() plays its clip under the clip's name.
 //
-// The run's items ask for their sounds on ItemBuses (MineSound), since presentation builds on the run.
+// The run's items ask for their sounds on ItemBuses (MineSound, and EffectSound with an effect's clip), since
+// presentation builds on the run.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -18,6 +19,8 @@ class World;
 }  // namespace engine
 
 namespace game {
+
+class Item;
 
 class IGameHud : public engine::Component {
 public:
@@ -45,6 +48,20 @@ public:
     virtual engine::Vec3 TrinketPanelWorldPosition() const = 0;
     // The panel of the active items, or null.
     virtual engine::Component* ActiveItemsPanel() const = 0;
+    // World points of the hearts panel and of the active items' panel (the root's own position without them).
+    virtual engine::Vec3 HeartsPanelWorldPosition() const = 0;
+    virtual engine::Vec3 ActiveItemsPanelWorldPosition() const = 0;
+
+    // The passive-items row, as item effects use it: where an item's icon stands (the row's own position
+    // when the item has none), its icon lit or not, and the picture it shows (null: the item's own).
+    virtual engine::Vec3 PassiveItemWorldPosition(const Item& item) const = 0;
+    virtual void SetPassiveItemHighlight(const Item& item, bool on) = 0;
+    virtual void SetPassiveItemSprite(const Item& item, engine::Sprite* sprite) = 0;
+
+    // An item pop-up: a copy of `element` (a pop-up template) showing the items' pictures, and the text of
+    // item `descId` when `useItemDesc`, queued to be shown one at a time while a level is played.
+    virtual void ShowItemPopup(const engine::Template& element, const std::vector<Item*>& items, bool useItemDesc,
+                               int descId) = 0;
 
     // The holder of a layer; null for any other value.
     virtual engine::GameObject* GetCanvasHolder(UIRenderType type) const = 0;

@@ -59,7 +59,7 @@ void PlayerRoomRewardController::OnRoomUnlocked(Room& room) {
             hub && hub->grid ? hub->grid->GetCellCenter(room.position) : engine::Vec3{};
         ui->CreateTransferAnimation({origin, ui->GoldCounterWorldPosition(), goldAnimScaleStart,
                                      goldAnimScaleEnd, ui->GoldIcon(), nullptr},
-                                    args.ammount);
+                                    args.ammountChanged);
     }
     curentCombo = std::min(curentCombo + 1, maxCombo);
     onComboChanged.Invoke();
