@@ -20,6 +20,8 @@ bool MakeSprites(const std::filesystem::path& content, std::vector<Made>& made);
 bool MakeBoardContent(const std::filesystem::path& content, std::vector<Made>& made);
 // Draws the items' pictures, the tools' cursors and the board's effects.
 bool MakeItemSprites(const std::filesystem::path& content, std::vector<Made>& made);
+// Draws the passive items' and the wands' pictures.
+bool MakePassiveItemSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Draws the HUD's charge badges, swap arrows and eraser.
 bool MakeHudSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Synthesises every sound into content/sounds/ and lists them.

@@ -115,6 +115,43 @@ Samples SecretFound() {
     return s;
 }
 
+// A shield taking a hit: a bright metallic ring over a short thud.
+Samples ShieldBlock() {
+    Samples s = Make(0.5, [](double t, double p) {
+        return (std::sin(2 * kPi * 1046.5 * t) + 0.6 * std::sin(2 * kPi * 1568 * t)) * std::exp(-7 * p);
+    });
+    Mix(s, LowNoise(0.08, 0.3, 21, [](double p) { return std::exp(-10 * p); }), 0.8);
+    return s;
+}
+
+// Breakfast eaten: three soft crunches.
+Samples Munch() {
+    Samples s;
+    for (int i = 0; i < 3; ++i)
+        Mix(s,
+            LowNoise(0.07, 0.45, 300u + static_cast<std::uint32_t>(i),
+                     [](double p) { return std::sin(kPi * p); }),
+            0.8, i * 0.11);
+    return s;
+}
+
+// Boots pulled on: a wet, falling squelch.
+Samples Squelch() {
+    Samples s = LowNoise(0.3, 0.08, 33, [](double p) { return std::sin(kPi * p) * (1 - 0.5 * p); });
+    Mix(s, Make(0.3, [](double t, double p) { return std::sin(2 * kPi * (220 - 140 * p) * t) * std::sin(kPi * p); }),
+        0.5);
+    return s;
+}
+
+// A lock giving way: two dry clicks.
+Samples LockClick() {
+    Samples s;
+    for (int i = 0; i < 2; ++i)
+        Mix(s, Make(0.04, [](double t, double p) { return Square(2400 * t) * std::exp(-25 * p); }), 0.5,
+            i * 0.12);
+    return s;
+}
+
 Samples Explosion() {
     Samples s = LowNoise(1.1, 0.12, 42, [](double p) { return std::min(1.0, p * 40) * std::exp(-4.5 * p); });
     Mix(s,
@@ -264,6 +301,10 @@ bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made) {
     save("Dig2", DigLow());
     save("BreakWall2", BreakWallHeavy());
     save("SecretFound", SecretFound());
+    save("ShieldBlock", ShieldBlock());
+    save("Munch", Munch());
+    save("Squelch", Squelch());
+    save("LockClick", LockClick());
     save("MusicCaves", SongCaves(), true);
     save("MusicDepths", SongDepths(), true);
     save("MusicEmbers", SongEmbers(), true);
