@@ -24,6 +24,8 @@ bool MakeItemSprites(const std::filesystem::path& content, std::vector<Made>& ma
 bool MakePassiveItemSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Draws the HUD's charge badges, swap arrows and eraser.
 bool MakeHudSprites(const std::filesystem::path& content, std::vector<Made>& made);
+// Draws the achievements' medallions and the wallet's currencies.
+bool MakeAchievementSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Synthesises every sound into content/sounds/ and lists them.
 bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made);
 

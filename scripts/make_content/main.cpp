@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     std::vector<make_content::Made> sprites, sounds;
     if (!make_content::MakeSprites(content, sprites) || !make_content::MakeBoardContent(content, sprites) ||
         !make_content::MakeItemSprites(content, sprites) || !make_content::MakePassiveItemSprites(content, sprites) ||
-        !make_content::MakeHudSprites(content, sprites) || !make_content::MakeSounds(content, sounds)) {
+        !make_content::MakeHudSprites(content, sprites) || !make_content::MakeAchievementSprites(content, sprites) ||
+        !make_content::MakeSounds(content, sounds)) {
         std::fprintf(stderr, "make_content: cannot write into %s\n", content.string().c_str());
         return 1;
     }

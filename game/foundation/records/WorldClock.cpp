@@ -10,4 +10,12 @@ engine::DateTime UtcNow(const engine::World& world) {
     return clock ? clock->UtcNow() : engine::SystemClock().UtcNow();
 }
 
+engine::DateTime LocalNow(const engine::World& world) {
+    const engine::Clock* clock = world.Service<engine::Clock>();
+    const engine::SystemClock system;
+    if (!clock) clock = &system;
+    const engine::DateTime now = clock->UtcNow();
+    return now.AddSeconds(clock->LocalOffsetMinutes(now) * 60.0);
+}
+
 }  // namespace game

@@ -12,8 +12,8 @@
 #include "game/input/InputListener.h"
 #include "game/input/InputManager_SO.h"
 #include "game/input/InputReader.h"
+#include "game/meta/statistics/MobileStatisticsController.h"
 #include "game/presentation/camera/MainCameraController.h"
-#include "game/presentation/touch/ISingleTapMode.h"
 #include "game/presentation/touch/MarkdownModeController.h"
 #include "game/run/items/Item.h"
 #include "game/run/player/Player.h"
@@ -183,7 +183,7 @@ bool MainTouchController::IsGameLevelInput() const {
 }
 
 bool MainTouchController::IsQuickUse() const {
-    const ISingleTapMode* mode = ISingleTapMode::Find(world());
+    const MobileStatisticsController* mode = MobileStatisticsController::Instance;
     if (!mode || !mode->IsSingleTapMode() || !Player::instance || !Player::instance->itemsController)
         return false;
     const Item* item = Player::instance->itemsController->SelectedItem();

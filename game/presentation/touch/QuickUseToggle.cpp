@@ -3,7 +3,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/presentation/touch/ISingleTapMode.h"
+#include "game/meta/statistics/MobileStatisticsController.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void QuickUseToggle::Read(engine::FieldReader& r) {
 
 void QuickUseToggle::Start() {
     if (!toggle) toggle = GetComponent<engine::Toggle>();
-    stats = ISingleTapMode::Find(world());
+    stats = MobileStatisticsController::Instance;
     if (!toggle) return;
     if (stats) toggle->SetIsOn(stats->IsSingleTapMode(), false);
     toggle->onValueChanged.Add(*this, [this](bool on) { SetQuickUse(on); });

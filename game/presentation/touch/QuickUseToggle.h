@@ -7,12 +7,12 @@
 
 namespace game {
 
-class ISingleTapMode;
+class MobileStatisticsController;
 
 class QuickUseToggle : public engine::Component {
 public:
-    engine::Ref<engine::Toggle> toggle;  // own object's when not set
-    ISingleTapMode* stats = nullptr;     // the profile's switch, found when it starts
+    engine::Ref<engine::Toggle> toggle;           // own object's when not set
+    MobileStatisticsController* stats = nullptr;  // the profile's switch, taken when it starts
 
     void Read(engine::FieldReader& r) override;
 

@@ -11,10 +11,9 @@ namespace game {
 
 namespace {
 
-bool IsUnlockedIn(const engine::AssetRef<engine::DataAsset>& registry,
-                  const engine::AssetRef<engine::DataAsset>& achievement) {
-    const IAchievementsRegistry* r = AsRegistry(registry);
-    return r && achievement && r->IsUnlocked(*achievement);
+bool IsUnlockedIn(const engine::AssetRef<AchievementsController>& registry,
+                  const engine::AssetRef<Achievment>& achievement) {
+    return registry && registry->IsUnlocked(achievement.Get());
 }
 
 }  // namespace
@@ -25,7 +24,7 @@ void AchievementsNeeded::Read(engine::FieldReader& r) {
     r.Field("behaviour", behaviour);
 }
 
-bool AchievementsNeeded::Unlocked(const engine::AssetRef<engine::DataAsset>& achievement) const {
+bool AchievementsNeeded::Unlocked(const engine::AssetRef<Achievment>& achievement) const {
     return IsUnlockedIn(AchievementsController, achievement);
 }
 
@@ -52,8 +51,8 @@ void GiveAchievement::Read(engine::FieldReader& r) {
 }
 
 void GiveAchievement::GiveAch() {
-    if (IAchievementsRegistry* registry = AsRegistry(AchievementsController); registry && Achievment)
-        registry->Unlock(*Achievment);
+    if (AchievementsController && Achievment)
+        Achievment->UnlockAchivement(AchievementsController->CreateAchivementArgs());
 }
 
 void ItemBoxesTutorial_AchievementCheck::Read(engine::FieldReader& r) {
@@ -65,8 +64,7 @@ void ItemBoxesTutorial_AchievementCheck::Read(engine::FieldReader& r) {
     r.Field("AchievementsController", AchievementsController);
 }
 
-bool ItemBoxesTutorial_AchievementCheck::Unlocked(
-    const engine::AssetRef<engine::DataAsset>& achievement) const {
+bool ItemBoxesTutorial_AchievementCheck::Unlocked(const engine::AssetRef<Achievment>& achievement) const {
     return IsUnlockedIn(AchievementsController, achievement);
 }
 
@@ -78,11 +76,16 @@ bool ItemBoxesTutorial_AchievementCheck::IsAwake() const {
 void ItemBoxesTutorial_AchievementCheck::Start() {
     gameObject().SetActive(IsAwake());
     if (onlyCheckOnStart) return;
-    if (IAchievementsRegistry* registry = AsRegistry(AchievementsController))
-        registry->AddNewUnlockListener(*this, [this](const engine::DataAsset& a) { OnAchUnlock(a); });
+    if (AchievementsController)
+        AchievementsController->OnNewAchievmentUnlocked.Add(*this, [this](Achievment& a) { OnAchUnlock(a); });
 }
 
-void ItemBoxesTutorial_AchievementCheck::OnAchUnlock(const engine::DataAsset& achievement) {
+void ItemBoxesTutorial_AchievementCheck::OnDestroy() {
+    // The registry outlives the scene.
+    if (AchievementsController) AchievementsController->OnNewAchievmentUnlocked.RemoveAll(*this);
+}
+
+void ItemBoxesTutorial_AchievementCheck::OnAchUnlock(const Achievment& achievement) {
     if (&achievement == itemBoxDialogRead.Get()) gameObject().SetActive(IsAwake());
 }
 

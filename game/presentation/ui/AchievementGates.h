@@ -7,7 +7,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
-#include "game/presentation/ui/IAchievementsRegistry.h"
+#include "game/meta/achievements/AchievementsController.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ class AchievementsNeeded : public engine::Component {
 public:
     enum class CheckBehaviour : std::int32_t { all = 0, any = 1 };
 
-    engine::AssetRef<engine::DataAsset> AchievementsController;  // the registry
-    std::vector<engine::AssetRef<engine::DataAsset>> achievmentsNeeded;
+    engine::AssetRef<game::AchievementsController> AchievementsController;
+    std::vector<engine::AssetRef<Achievment>> achievmentsNeeded;
     CheckBehaviour behaviour = CheckBehaviour::all;
 
     void Read(engine::FieldReader& r) override;
@@ -25,7 +25,7 @@ public:
     bool IsUnlocked() const;
 
 private:
-    bool Unlocked(const engine::AssetRef<engine::DataAsset>& achievement) const;
+    bool Unlocked(const engine::AssetRef<Achievment>& achievement) const;
 };
 
 // Shows its object exactly when its achievements are unlocked, when it starts.
@@ -36,10 +36,11 @@ protected:
 
 class GiveAchievement : public engine::Component {
 public:
-    engine::AssetRef<engine::DataAsset> AchievementsController;
-    engine::AssetRef<engine::DataAsset> Achievment;
+    engine::AssetRef<game::AchievementsController> AchievementsController;
+    engine::AssetRef<game::Achievment> Achievment;
 
     void Read(engine::FieldReader& r) override;
+    // Unlocks it with the scene's context, as a deed done here.
     void GiveAch();
 };
 
@@ -48,19 +49,20 @@ public:
 // `onlyCheckOnStart`.
 class ItemBoxesTutorial_AchievementCheck : public engine::Component {
 public:
-    engine::AssetRef<engine::DataAsset> tutorialComplete, itemBoxDialogRead;
+    engine::AssetRef<Achievment> tutorialComplete, itemBoxDialogRead;
     bool showIfNoDialog = false, showIfNoTutorial = false, onlyCheckOnStart = false;
-    engine::AssetRef<engine::DataAsset> AchievementsController;
+    engine::AssetRef<game::AchievementsController> AchievementsController;
 
     void Read(engine::FieldReader& r) override;
     bool IsAwake() const;
-    void OnAchUnlock(const engine::DataAsset& achievement);
+    void OnAchUnlock(const Achievment& achievement);
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
-    bool Unlocked(const engine::AssetRef<engine::DataAsset>& achievement) const;
+    bool Unlocked(const engine::AssetRef<Achievment>& achievement) const;
 };
 
 }  // namespace game

@@ -4,18 +4,33 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/meta/achievements/AchievementBuses.h"
+#include "game/presentation/ui/GameUI_AnievementPopup.h"
 
 namespace game {
 
 void MainMobileGameUIManager::Read(engine::FieldReader& r) {
     r.Field("holder", holder);
+    r.Field("achievementPopup", achievementPopup);
+    r.Field("gameplayAchievementHolder", gameplayAchievementHolder);
 }
 
 void MainMobileGameUIManager::Awake() {
     if (Instance && Instance != this) {
         duplicate_ = true;
         world().Destroy(&gameObject());
+        return;
     }
+    AchievementBuses::ShowPopup.Add(*this, [this](Achievment& a) { ShowAchievementPopup(a); });
+}
+
+void MainMobileGameUIManager::ShowAchievementPopup(const Achievment& achievement) {
+    if (Instance != this || !achievementPopup) return;
+    engine::GameObject* parent = gameplayAchievementHolder ? gameplayAchievementHolder.Get()
+                                 : holder                  ? holder.Get()
+                                                           : &gameObject();
+    if (auto* popup = world().Instantiate<GameUI_AnievementPopup>(*achievementPopup, parent))
+        popup->SetUp(achievement);
 }
 
 void MainMobileGameUIManager::OnEnable() {

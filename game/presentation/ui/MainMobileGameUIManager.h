@@ -1,5 +1,6 @@
 // The scene's window manager: the place under which windows are created. Windows are not stacked or
-// tracked; each one closes itself.
+// tracked; each one closes itself. It shows the popup of every achievement unlocked while it is there:
+// `achievementPopup` (a GameUI_AnievementPopup template) under `gameplayAchievementHolder`.
 //
 //   auto* shop = MainMobileGameUIManager::InstantiateWindow<ShopWindow>(*shopTemplate);   // null: no manager
 #pragma once
@@ -11,12 +12,16 @@
 
 namespace game {
 
+class Achievment;
+
 class MainMobileGameUIManager : public engine::Component {
 public:
     // The scene's manager: the first one wins, a later one removes its own object.
     static inline MainMobileGameUIManager* Instance = nullptr;
 
     engine::Ref<engine::GameObject> holder;  // the parent of created windows; own object when not set
+    engine::TemplateRef achievementPopup;    // none: no popups
+    engine::Ref<engine::GameObject> gameplayAchievementHolder;  // the popups' parent; `holder` when not set
 
     void Read(engine::FieldReader& r) override;
 
@@ -40,6 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowAchievementPopup(const Achievment& achievement);
     engine::GameObject* Create(const engine::Template& window, engine::GameObject* parent);
     bool duplicate_ = false;
 };

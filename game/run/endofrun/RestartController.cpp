@@ -18,11 +18,16 @@ void RestartController::Read(engine::FieldReader& r) {
 }
 
 void RestartController::Restart(engine::World& world) {
+    // Only a run still in progress (saved) is abandoned: a run already over has counted for the streak.
+    bool abandoned = false;
     if (SaveLoadController* store = SaveLoadController::Instance) {
         GameLevelSaveLoadController* run = nullptr;
-        if (store->TryGetSaveLoadComponent(run)) run->DeleteSaveData(*store);
+        if (store->TryGetSaveLoadComponent(run)) {
+            abandoned = run->GetSaveData().HasRun();
+            run->DeleteSaveData(*store);
+        }
     }
-    if (IWinStreak* streak = IWinStreak::Find(world)) streak->RemoveWinstreak();
+    if (IWinStreak* streak = IWinStreak::Find(world); streak && abandoned) streak->RemoveWinstreak();
     if (engine::Scene* scene = world.activeScene()) world.LoadScene(scene->name());
 }
 

@@ -1,6 +1,8 @@
 // The challenge registry's run events.
 #include "game/run/progression/ChallengeRunController.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
@@ -10,6 +12,7 @@
 namespace game {
 
 void ChallengeRunController::Read(engine::FieldReader& r) {
+    r.Field("unlockController", unlockController);
     r.Field("allChalanges", allChalanges);
     r.Field("default_compain", default_compain);
 }
@@ -30,6 +33,9 @@ void ChallengeRunController::StartChallenge(GameProgressionController* progressi
 void ChallengeRunController::OnRunOver(GameProgressionController& progression, bool won) {
     progression.OnRunCompleted.Remove(victoryHook_);
     progression.OnRunFailed.Remove(failHook_);
+    // Recorded before the event, so that its listeners see the challenge complete.
+    if (won && CurentChallenge && !IsChallengeComplete(CurentChallenge))
+        completedChallenges.push_back(CurentChallenge);
     (won ? ChallengeVictory : ChallengeFail).Invoke(CurentChallenge);
 }
 
@@ -37,6 +43,20 @@ ChallengeRunData* ChallengeRunController::GetChallenge(int challengeId) const {
     for (const auto& challenge : allChalanges)
         if (challenge && challenge->challengeId == challengeId) return challenge.Get();
     return nullptr;
+}
+
+bool ChallengeRunController::IsChallengeComplete(const ChallengeRunData* challenge) const {
+    return challenge && std::find(completedChallenges.begin(), completedChallenges.end(), challenge) !=
+                            completedChallenges.end();
+}
+
+bool ChallengeRunController::IsChallangeUnlocked(const ChallengeRunData* challenge) const {
+    return challenge && std::find(unlockedChallenges.begin(), unlockedChallenges.end(), challenge) !=
+                            unlockedChallenges.end();
+}
+
+void ChallengeRunController::UnlockChallenge(ChallengeRunData* challenge) {
+    if (challenge && !IsChallangeUnlocked(challenge)) unlockedChallenges.push_back(challenge);
 }
 
 ENGINE_ASSET(ChallengeRunController);

@@ -3,9 +3,10 @@
 // statistics, the present item and the win streak hear a run's start and end through these events, with or
 // without a challenge.
 //
-// Minimal for now: the current challenge and default campaign that start a run, the lookup by id, and the
-// run events that StartChallenge wires to the progression. The challenges' owner completes it (completed and
-// unlocked challenges with their profile record).
+// Minimal for now: the current challenge and default campaign that start a run, the lookup by id, the run
+// events that StartChallenge wires to the progression, and the completed and unlocked challenges in memory
+// (achievements unlock challenges and wait for completions). The challenges' owner completes it (their
+// profile record).
 #pragma once
 
 #include <vector>
@@ -23,9 +24,11 @@ class ChallengeRunController : public engine::DataAsset {
 public:
     using ChallengeEvent = engine::Event<ChallengeRunData*>;
 
-    ChallengeRunData* CurentChallenge = nullptr;  // run-time: set by the run-start controls
+    engine::AssetRef<engine::DataAsset> unlockController;  // the achievements' unlocked-item registry
+    ChallengeRunData* CurentChallenge = nullptr;           // run-time: set by the run-start controls
     std::vector<engine::AssetRef<ChallengeRunData>> allChalanges;
     engine::AssetRef<CompainLevelsData_SO> default_compain;  // the campaign of a run without a challenge
+    std::vector<ChallengeRunData*> completedChallenges, unlockedChallenges;  // in order of completion, unlock
     ChallengeEvent ChallengeStarted, ChallengeVictory, ChallengeFail;
 
     void Read(engine::FieldReader& r) override;
@@ -36,6 +39,12 @@ public:
     void OnChallengeRunStart(ChallengeRunData* challenge) { CurentChallenge = challenge; }
     // The first challenge with that id, else null.
     ChallengeRunData* GetChallenge(int challengeId) const;
+
+    // False for none.
+    bool IsChallengeComplete(const ChallengeRunData* challenge) const;
+    bool IsChallangeUnlocked(const ChallengeRunData* challenge) const;
+    // Adds it to the unlocked challenges unless it is there (nothing for none).
+    void UnlockChallenge(ChallengeRunData* challenge);
 
 private:
     void OnRunOver(GameProgressionController& progression, bool won);

@@ -15,7 +15,7 @@ class IUnlockedItems {
 public:
     virtual ~IUnlockedItems() = default;
     // In unlock order.
-    virtual std::vector<const engine::Template*> UnlockedItems() const = 0;
+    virtual std::vector<const engine::Template*> GetUnlockedItems() const = 0;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ void Progression_AddUnlocksToPools::DoAction(GameProgressionController& progress
     const auto* unlocks = dynamic_cast<const IUnlockedItems*>(UnlockControllerData_SO.Get());
     ItemPoolController* pools = progression.ItemPoolController.Get();
     if (!unlocks || !pools) return;
-    const std::vector<const engine::Template*> items = unlocks->UnlockedItems();
+    const std::vector<const engine::Template*> items = unlocks->GetUnlockedItems();
     for (const engine::Template* item : items) pools->AddItemToPools(item);
     engine::Log::Info("Items added to pool: " + std::to_string(items.size()));
 }

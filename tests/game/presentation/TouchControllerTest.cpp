@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/board/views/GameMap_Flag.h"
-#include "game/presentation/touch/ISingleTapMode.h"
+#include "game/meta/statistics/MobileStatisticsController.h"
 #include "game/presentation/touch/QuickUseToggle.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerItemsController.h"
@@ -12,15 +12,6 @@
 
 namespace presentation_tests {
 namespace {
-
-// The profile's single-tap switch.
-class StandInSingleTap : public engine::Component, public game::ISingleTapMode {
-public:
-    bool on = false;
-    bool IsSingleTapMode() const override { return on; }
-    void SetSingleTapMode(bool value) override { on = value; }
-};
-ENGINE_COMPONENT(StandInSingleTap);
 
 const Vec2 kHudButton{270, 50};
 const Vec2 kModeButton{500, 920};
@@ -233,7 +224,7 @@ const char* kQuickUse = R"({"name": "RealPlayer", "components": [{"type": "Playe
       {"name": "Items", "components": [{"type": "PlayerItemsController",
           "ActiveItems": ["RealPlayer/Items/Quick", "RealPlayer/Items/Slow"]}],
        "children": [{"template": "test/Quick", "name": "Quick"}, {"template": "test/Slow", "name": "Slow"}]}]},
-    {"name": "Profile", "components": [{"type": "StandInSingleTap"}]},
+    {"name": "Profile", "components": [{"type": "MobileStatisticsController"}]},
     {"name": "OptionsCanvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Options", "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
           "pivot": [0.5, 1], "size": [80, 80]}, {"type": "Image"}, {"type": "Toggle", "isOn": false},
@@ -248,12 +239,12 @@ void QuickItems(engine::Content& c) {
 
 TEST(TouchController, QuickUseUsesAQuickUseItemOnTheFirstTap) {
     InputFixture f(kQuickUse, QuickItems);
-    auto& mode = *f.Get<StandInSingleTap>("Profile");
+    auto& mode = *f.Get<game::MobileStatisticsController>("Profile");
     f.Tap(Vec2Int{3, 2});
     EXPECT_TRUE(f.PlayerCalls().empty()) << "the mode is off";
 
     f.Tap(Vec2{270, 920});  // the options toggle switches the mode on
-    EXPECT_TRUE(mode.on);
+    EXPECT_TRUE(mode.isSingleTapMode);
     f.Tap(Vec2Int{1, 0});
     EXPECT_EQ(f.cursor->CurentTileMousePosition, (Vec2Int{1, 0}));
     EXPECT_EQ(f.PlayerCalls(), (std::vector<std::string>{"use (1,0)"})) << "one tap selects and uses";

@@ -208,36 +208,25 @@ TEST_F(UiTest, TimersDestroyAndSwitchObjectsOnPhysicsSteps) {
     EXPECT_EQ(w.Find("Tooltip"), nullptr);
 }
 
-// An achievement registry with unlocks set by the test.
-class TestAchievements : public engine::DataAsset, public game::IAchievementsRegistry {
-public:
-    std::set<const engine::DataAsset*> unlocked;
-    engine::Event<const engine::DataAsset&> newUnlock;
-    bool IsUnlocked(const engine::DataAsset& a) const override { return unlocked.count(&a) > 0; }
-    void Unlock(engine::DataAsset& a) override {
-        if (unlocked.insert(&a).second) newUnlock.Invoke(a);
-    }
-    void AddNewUnlockListener(const engine::Object& owner, UnlockListener l) override {
-        newUnlock.Add(owner, std::move(l));
-    }
-};
-ENGINE_ASSET(TestAchievements);
-
 TEST_F(UiTest, AchievementGatesFollowTheRegistry) {
-    w.Assets(
-        R"([{"type": "TestAchievements", "id": "ach/Registry"}, {"type": "TestAchievements", "id": "ach/A"},
-                 {"type": "TestAchievements", "id": "ach/B"}])");
-    auto* registry = w.content->assets().Get<TestAchievements>("ach/Registry");
-    engine::DataAsset* a = w.content->assets().Find("ach/A");
-    engine::DataAsset* b = w.content->assets().Find("ach/B");
+    w.Assets(R"([{"type": "ChallengeRunController", "id": "ach/Challenges"},
+        {"type": "AchievementsController", "id": "ach/Registry", "ChallengeRunController": "ach/Challenges",
+         "all_achievements": ["ach/A", "ach/B"]},
+        {"type": "Achievement_ItemUnlock", "id": "ach/A", "achievementId": 1, "AchievementName": "A"},
+        {"type": "Achievement_ItemUnlock", "id": "ach/B", "achievementId": 2, "AchievementName": "B"}])");
+    auto* registry = w.content->assets().Get<game::AchievementsController>("ach/Registry");
+    auto* a = w.content->assets().Get<game::Achievment>("ach/A");
+    auto* b = w.content->assets().Get<game::Achievment>("ach/B");
+    game::AchievementSaveData record;
+    record.achievementsUnlocked = {1};  // A unlocked, B locked
+    registry->LoadAchivements(record);
     game::AchievementsNeeded gate;
     gate.AchievementsController.Set(registry);
     struct Case {
-        std::vector<engine::DataAsset*> needed;
+        std::vector<game::Achievment*> needed;
         game::AchievementsNeeded::CheckBehaviour behaviour;
         bool expected;
     };
-    registry->unlocked = {a};
     const Case cases[] = {{{}, game::AchievementsNeeded::CheckBehaviour::all, true},
                           {{a}, game::AchievementsNeeded::CheckBehaviour::all, true},
                           {{b}, game::AchievementsNeeded::CheckBehaviour::any, false},
@@ -252,7 +241,6 @@ TEST_F(UiTest, AchievementGatesFollowTheRegistry) {
     }
 
     // The item-box hint shows after the tutorial until the dialog is read, following the unlock at once.
-    registry->unlocked = {a};
     Load(R"({"name": "Hint", "components": [{"type": "ItemBoxesTutorial_AchievementCheck",
         "AchievementsController": "ach/Registry", "tutorialComplete": "ach/A", "itemBoxDialogRead": "ach/B",
         "showIfNoDialog": true}]},
@@ -270,9 +258,10 @@ TEST_F(UiTest, APanelIsClampedIntoItsCanvasWhateverTheScreenAndItsParentsScale) 
                                                              {"type": "KeepInCanvasBounds"}]})";
     Load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" + tip + R"(,
         {"name": "Popup", "scale": [2, 1.25, 1], "components": [{"type": "RectTransform", "size": [540, 960]}],
-         "children": [)" + tip + "]}]}");
-    // Half the canvas is 270 x 480 units, the padding 20 units: on the screen the edges stay 40 pixels inside.
-    // Half the panel is 50 x 30 units; grown by its parent, 100 x 37.5, and its centre stays within
+         "children": [)" +
+         tip + "]}]}");
+    // Half the canvas is 270 x 480 units, the padding 20 units: on the screen the edges stay 40 pixels
+    // inside. Half the panel is 50 x 30 units; grown by its parent, 100 x 37.5, and its centre stays within
     // 150 x 422.5 units of the canvas centre, which are 75 x 338 of its parent's units.
     const struct {
         const char* panel;

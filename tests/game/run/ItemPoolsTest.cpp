@@ -7,9 +7,9 @@
 
 #include "engine/core/Random.h"
 #include "game/foundation/random/GameRandom.h"
+#include "game/meta/wallet/PresentItem_SaveLoad.h"
 #include "game/run/items/ItemHolder_SO.h"
 #include "game/run/progression/GameProgressionController.h"
-#include "game/run/progression/PresentItem_SaveLoad.h"
 #include "tests/game/run/RoomsFixture.h"
 
 namespace run_tests {

@@ -1,5 +1,5 @@
 // The present of the next run.
-#include "game/run/progression/PresentItem_SaveLoad.h"
+#include "game/meta/wallet/PresentItem_SaveLoad.h"
 
 #include <vector>
 
