@@ -40,11 +40,12 @@ void StatisticsWindow::ShowStreakAndWallet() {
     if (winStreak) {
         const int streak =
             MainStatisticsCollector::Instance ? MainStatisticsCollector::Instance->Winstreak : 0;
-        // "3 wins in a row", "2 losses in a row", or a plain 0.
+        // "Wins in a row: 3", "Losses in a row: 2", or a plain 0.
         std::string text = std::to_string(std::abs(streak));
         if (streak != 0)
-            text += " " + MainLocalizationController::GetString(streak > 0 ? "Progress_WinsInARow"
-                                                                           : "Progress_LossesInARow");
+            text = MainLocalizationController::GetString(streak > 0 ? "Progress_WinsInARow"
+                                                                    : "Progress_LossesInARow") +
+                   " " + text;
         winStreak->SetText(text);
     }
     const MainCurencyController* wallet = MainCurencyController::Instance;

@@ -10,6 +10,9 @@
 #include "game/map/Room.h"
 #include "game/presentation/windows/ScreenTransitionController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
+#include "game/run/items/Item.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerItemsController.h"
 #include "game/run/progression/BootRunStart.h"
 
 namespace run_tests {
@@ -27,7 +30,7 @@ ShippedRunFixture::ShippedRunFixture() : content(UG_CONTENT_DIR) {
     content.assets().LoadText(kCampaign, "test.json", &content, problems);
 }
 
-void ShippedRunFixture::Launch() {
+void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel) {
     clock = std::make_shared<engine::ManualClock>(engine::FromCalendar(2026, 3, 14, 9, 30));
     world = std::make_unique<engine::World>(content);
     world->SetService<engine::PreferenceStore>(
@@ -39,6 +42,7 @@ void ShippedRunFixture::Launch() {
     world->FindObjectOfType<game::BootRunStart>()->newRunCampaign.Set(
         content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
     driver->Step();  // the boot scene starts and asks for the level scene
+    if (beforeLevel) beforeLevel();
     driver->Step();  // the level scene loads and its run starts
 }
 
@@ -107,13 +111,43 @@ std::optional<engine::Vec2Int> ShippedRunFixture::Diggable(bool secret) const {
     return std::nullopt;
 }
 
+void ShippedRunFixture::SelectItem(const std::string& name) {
+    game::PlayerItemsController& inventory = *game::Player::instance->itemsController;
+    for (size_t i = 0; i < inventory.ActiveItems.size(); ++i)
+        if (inventory.ActiveItems[i] && inventory.ActiveItems[i]->Name == name)
+            inventory.selectedActiveItem = static_cast<int>(i);
+}
+
 void ShippedRunFixture::WinLevel() {
+    SelectItem("Pickaxe");
     for (int taps = 0; taps < 100 && !Hub().IsVictoryPending() && !Hub().IsLevelOver(); ++taps)
         if (std::optional<engine::Vec2Int> cell = Diggable(true)) Dig(*cell);
     RunUntil([this] { return Hub().IsLevelOver(); });
 }
 
+void ShippedRunFixture::Miss() {
+    SelectItem("Pickaxe");
+    if (std::optional<engine::Vec2Int> cell = Diggable(false)) Dig(*cell);
+}
+
+void ShippedRunFixture::GiveItem(const std::string& templateId) {
+    game::PlayerItemsController& inventory = *game::Player::instance->itemsController;
+    const engine::Template* item = content.FindTemplate(templateId);
+    if (auto* copy = item ? world->Instantiate<game::Item>(*item, &inventory.gameObject()) : nullptr)
+        inventory.AddItem(copy, inventory.ExternalArgs());
+}
+
+bool ShippedRunFixture::UseItem(const std::string& name, bool secret) {
+    SelectItem(name);
+    const game::Item* selected = game::Player::instance->itemsController->SelectedItem();
+    std::optional<engine::Vec2Int> cell = Diggable(secret);
+    if (!selected || selected->Name != name || !cell) return false;
+    Dig(*cell);
+    return true;
+}
+
 void ShippedRunFixture::LoseLevel() {
+    SelectItem("Pickaxe");
     for (int taps = 0; taps < 20 && !Hub().IsLevelOver(); ++taps)
         if (std::optional<engine::Vec2Int> cell = Diggable(false)) Dig(*cell);
 }

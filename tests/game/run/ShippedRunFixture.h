@@ -32,18 +32,28 @@ public:
     ShippedRunFixture();
     ~ShippedRunFixture() { Quit(); }
 
-    // Starts the game: the boot scene, then the level scene with the run (fresh, or the saved one).
-    void Launch();
+    // Starts the game: the boot scene, then the level scene with the run (fresh, or the saved one);
+    // `beforeLevel` runs once the boot scene has started (the run's challenge can be chosen there).
+    void Launch(const std::function<void()>& beforeLevel = {});
     void Quit();
 
     // Runs frames until the condition holds; false after `seconds` of game time.
     bool RunUntil(const std::function<bool()>& done, double seconds = 30);
     // Runs until the current step's transition has ended.
     bool FinishTransition();
+    // Selects the active item of that name, when the player holds it.
+    void SelectItem(const std::string& name);
     // Finds every secret room of the level by digging each with the pickaxe, then waits for the next step.
     void WinLevel();
     // Digs covered cells without a room until the player dies.
     void LoseLevel();
+    // Digs one covered cell without a room with the pickaxe (a miss: it costs a heart).
+    void Miss();
+    // Gives the player a fresh copy of an item template (by id).
+    void GiveItem(const std::string& templateId);
+    // Selects the active item of that name and uses it on a covered cell (a secret room's when `secret`);
+    // false when there is no such item or cell.
+    bool UseItem(const std::string& name, bool secret);
 
     game::MainGameLevelMapController& Hub() const { return *game::MainGameLevelMapController::Instance; }
     game::GameProgressionController& Progression() const {

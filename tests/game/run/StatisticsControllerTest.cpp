@@ -179,6 +179,8 @@ TEST(RunStreakTest, EveryEndOfARunChangesTheStreakOnce) {
         {"a won run, then a lost one", {Step::Win, Step::NewRun, Step::Lose}, {"+", "-"}},
         {"a restart, then a lost run", {Step::Restart, Step::Lose}, {"-", "-"}},
         {"a defeat after the victory of the same run", {Step::Win, Step::Lose}, {"+"}},
+        {"a new run from the end screen of a won run", {Step::Win, Step::Restart}, {"+"}},
+        {"a new run from the end screen of a lost run", {Step::Lose, Step::Restart}, {"-"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,73 @@
+// The shipped achievements after a won run of the shipped game: the unlock's popup with what it pays and
+// grants, and the progress window opened from the end-of-run screen with the statistics, the wallet and the
+// collection of achievements, read tile by tile.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/input/InputListener.h"
+#include "game/presentation/progress/Achievement_UI_Object.h"
+#include "game/presentation/progress/ProgressWindow.h"
+#include "game/presentation/ui/GameUI_AnievementPopup.h"
+#include "game/run/endofrun/GameOverScreenController.h"
+#include "game/run/endofrun/RunHud.h"
+#include "tests/game/meta/MetaRunFixture.h"
+
+namespace meta_tests {
+namespace {
+
+engine::Text* TextAt(engine::GameObject& root, const std::string& path) {
+    engine::GameObject* o = root.FindByPath(path);
+    return o ? o->GetComponent<engine::Text>() : nullptr;
+}
+
+TEST(ProgressWindowTest, AWonRunShowsItsUnlockAndTheProgressWindowShowsTheProfile) {
+    MetaRunFixture f(false);
+    f.Launch();
+    ASSERT_TRUE(f.PlayRun([&](int) { f.WinLevel(); }));
+    EXPECT_EQ(f.Unlocked(), (std::vector<std::string>{"FirstVictory"}));
+
+    const auto popups = f.world->FindObjectsOfType<game::GameUI_AnievementPopup>();
+    ASSERT_EQ(popups.size(), 1u);
+    engine::GameObject& popup = popups[0]->gameObject();
+    EXPECT_EQ(TextAt(popup, "Name")->text(), "Daylight");
+    EXPECT_EQ(TextAt(popup, "Description")->text(), "Win a run.");
+    EXPECT_EQ(TextAt(popup, "Rewards")->text(), "+50 <sprite=3>");
+    EXPECT_EQ(TextAt(popup, "Unlocks")->text(), "New items: Resonator");
+
+    game::GameOverScreenController* screen = game::RunHud::VictoryScreen(*f.world);
+    ASSERT_NE(screen, nullptr);
+    game::ProgressWindow* window = game::ProgressWindow::Find(*f.world);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->gameObject().activeSelf());
+    screen->gameObject().FindByPath("Panel/Progress")->GetComponent<engine::Button>()->onClick.Invoke();
+    f.RunUntil([] { return false; }, 1);  // the tiles appear one by one
+    ASSERT_TRUE(window->gameObject().activeSelf());
+    EXPECT_TRUE(window->GetComponent<game::InputListener>()->IsActive()) << "the window takes the input";
+
+    engine::GameObject& panel = *window->gameObject().FindByPath("Panel");
+    EXPECT_EQ(TextAt(panel, "Stats/Streak")->text(), "Wins in a row: 1");
+    EXPECT_EQ(TextAt(panel, "Stats/Money")->text(), "50");
+    EXPECT_EQ(TextAt(panel, "Stats/Time")->text(), game::MainStatisticsCollector::Instance->GetTimePlayed());
+    EXPECT_EQ(TextAt(panel, "Achievements/Count")->text(), "1/13");
+    auto tiles =
+        panel.FindByPath("Achievements/Tiles")->GetComponentsInChildren<game::Achievement_UI_Object>();
+    ASSERT_EQ(tiles.size(), 13u);
+    for (const game::Achievement_UI_Object* tile : tiles) {
+        const bool first = tile->achievment->AchievementName == "FirstVictory";
+        EXPECT_EQ(tile->isUnlocked, first) << tile->achievment->AchievementName;
+        EXPECT_EQ(tile->image->sprite.Get(),
+                  first ? tile->achievment->sprite.Get() : tile->lockedSprite.Get());
+    }
+    tiles[1]->OnPointerClick({});  // selects the second tile
+    EXPECT_TRUE(panel.FindByPath("Achievements/Info")->activeSelf());
+    EXPECT_EQ(TextAt(panel, "Achievements/Info/Name")->text(), "Shallow Digger");
+    EXPECT_EQ(TextAt(panel, "Achievements/Info/State")->text(), "Not yet unlocked");
+
+    panel.FindByPath("Close")->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_FALSE(window->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace meta_tests

@@ -1,0 +1,194 @@
+// The wallet, the prices, the end-of-run rewards and the lifetime and phone statistics: their rules, their
+// records across a restart, whole runs that change them, and a game killed right after a run.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "engine/core/World.h"
+#include "game/foundation/profile/SaveLoadController.h"
+#include "game/meta/statistics/MainStatisticsCollector.h"
+#include "game/meta/statistics/MobileStatisticsController.h"
+#include "game/meta/wallet/MainCurencyController.h"
+#include "game/meta/wallet/RewardsController_SO.h"
+#include "game/meta/wallet/ScalingCostData.h"
+#include "game/run/endofrun/StatisticsController.h"
+#include "tests/game/foundation/FoundationWorld.h"
+#include "tests/game/meta/MetaRunFixture.h"
+
+namespace meta_tests {
+namespace {
+
+using Type = game::MainCurencyController::CurencyType;
+
+const char* kProfile = R"({"objects": [{"name": "Profile",
+    "components": [{"type": "SaveLoadController", "mainMenuSceneName": "MainMenu"}],
+    "children": [{"name": "Wallet", "components": [{"type": "MainCurencyController"}]},
+                 {"name": "Statistics", "components": [{"type": "MainStatisticsCollector"}]},
+                 {"name": "Mobile", "components": [{"type": "MobileStatisticsController"}]}]}]})";
+
+class ProfileTest : public ::testing::Test {
+protected:
+    ProfileTest() { game.Scene("Boot", kProfile); }
+    void Boot() {
+        game.Load();
+        game.Frame();
+    }
+    game::MainCurencyController& Wallet() { return *game::MainCurencyController::Instance; }
+
+    foundation_tests::FoundationWorld game;
+};
+
+TEST_F(ProfileTest, TheWalletSaturatesNeverGoesBelowZeroAndStoresEveryChange) {
+    Boot();
+    std::vector<Type> changed;
+    game::MainCurencyController::CurencyChanged.Add(*game.world->FindObjectOfType<game::SaveLoadController>(),
+                                                    [&](Type t) { changed.push_back(t); });
+    const auto bad = static_cast<Type>(7);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int money, revives, boxes;
+    } steps[] = {
+        {"40 money", [&] { Wallet().AddCurency(40, Type::money); }, 40, 0, 0},
+        {"2 boxes", [&] { Wallet().AddCurency(2, Type::itemBoxes); }, 40, 0, 2},
+        {"the most money there is", [&] { Wallet().AddCurency(INT_MAX, Type::money); }, INT_MAX, 0, 2},
+        {"more money still", [&] { Wallet().AddCurency(5, Type::money); }, INT_MAX, 0, 2},
+        {"more revive tokens than held", [&] { Wallet().RemoveCurency(3, Type::reviveTockens); }, INT_MAX, 0,
+         2},
+        {"a currency that does not exist", [&] { Wallet().AddCurency(9, bad); }, INT_MAX, 0, 2},
+        {"one box spent", [&] { Wallet().RemoveCurency(1, Type::itemBoxes); }, INT_MAX, 0, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(Wallet().GetCurency(Type::money), step.money);
+        EXPECT_EQ(Wallet().GetCurency(Type::reviveTockens), step.revives);
+        EXPECT_EQ(Wallet().GetCurency(Type::itemBoxes), step.boxes);
+    }
+    EXPECT_EQ(changed.size(), 6u) << "every change but the one of no currency";
+    EXPECT_EQ(Wallet().GetCurency(bad), -1);
+    EXPECT_FALSE(Wallet().HasEnogh(0, bad));
+    EXPECT_TRUE(Wallet().HasEnogh(1, Type::itemBoxes));
+    EXPECT_FALSE(Wallet().HasEnogh(2, Type::itemBoxes));
+
+    game.Frame();     // the write the changes asked for
+    game.Relaunch();  // a killed game: nothing is saved at its end
+    Boot();
+    EXPECT_EQ(Wallet().MoneyCount, INT_MAX);
+    EXPECT_EQ(Wallet().ItemBoxesCount, 1);
+}
+
+TEST_F(ProfileTest, TheWinStreakCountsWinsUpAndLossesDownAndIsStoredAtOnce) {
+    Boot();
+    game::MainStatisticsCollector& stats = *game::MainStatisticsCollector::Instance;
+    const struct {
+        int from;
+        bool won;
+        int to;
+    } cases[] = {{3, false, 0}, {0, false, -1}, {-1, false, -2}, {-2, true, 1}, {0, true, 1}, {4, true, 5}};
+    for (const auto& c : cases) {
+        stats.Winstreak = c.from;
+        c.won ? stats.AddWinstreak() : stats.RemoveWinstreak();
+        EXPECT_EQ(stats.Winstreak, c.to) << c.from << (c.won ? " and a win" : " and a loss");
+    }
+    EXPECT_EQ(game::MainStatisticsCollector::GetTimePlayed(90061), "1:1:1");
+    game.Frame();
+    game.Relaunch();
+    Boot();
+    EXPECT_EQ(game::MainStatisticsCollector::Instance->Winstreak, 5);
+}
+
+TEST_F(ProfileTest, ADailyLoginCountsOnANewLocalDateAtLeastSixHoursAfterTheLastOne) {
+    Boot();
+    game::MobileStatisticsController& mobile = *game::MobileStatisticsController::Instance;
+    using engine::FromCalendar;
+    const struct {
+        const char* what;
+        engine::DateTime last, now;
+        bool counts;
+    } cases[] = {
+        {"a new profile on 1 January", engine::DateTime{}, FromCalendar(2026, 1, 1, 10), true},
+        {"later the same day", FromCalendar(2026, 4, 10, 8), FromCalendar(2026, 4, 10, 22), false},
+        {"3 hours later, past midnight", FromCalendar(2026, 4, 10, 23), FromCalendar(2026, 4, 11, 2), false},
+        {"6 hours later, past midnight", FromCalendar(2026, 4, 10, 23), FromCalendar(2026, 4, 11, 5), true},
+        {"a year later to the day", FromCalendar(2025, 4, 10, 12), FromCalendar(2026, 4, 10, 12), true},
+        {"a clock set back", FromCalendar(2026, 4, 10, 12), FromCalendar(2026, 4, 2, 12), false},
+    };
+    for (const auto& c : cases) {
+        mobile.lastLoginDate = c.last;
+        mobile.loginDate = c.now;
+        EXPECT_EQ(game::MobileStatisticsController::CanInvokeDailyLogin(), c.counts) << c.what;
+        if (c.counts) {
+            EXPECT_FALSE(game::MobileStatisticsController::CanInvokeDailyLogin()) << "once a launch";
+        }
+    }
+}
+
+TEST(PricesAndRewardsTest, AGrowingPriceFollowsItsTable) {
+    game::ScalingCostData price;
+    price.costList = {{10, 0}, {20, 1}};
+    price.maxCost = 50;
+    EXPECT_EQ(price.GetCost(0), 10);
+    EXPECT_EQ(price.GetCost(1), 20);
+    EXPECT_EQ(price.GetCost(2), 50);
+    price.costList.clear();
+    EXPECT_EQ(price.GetCost(0), 50) << "an empty table";
+}
+
+using Rewards = std::vector<std::pair<std::string, int>>;
+
+Rewards EndOfRunRewards(const MetaRunFixture& f, bool weekly = false) {
+    const auto* table = f.content.assets().Get<game::RewardsController_SO>("rewards/EndOfRun");
+    Rewards rewards;
+    for (const auto& r : table->GetEndOfRunRewards(nullptr, *game::StatisticsController::Instance, weekly))
+        rewards.push_back({r.rewardData_SO->id, r.count});
+    return rewards;
+}
+
+TEST(LifetimeStatisticsTest, WonAndLostRunsChangeTheStatisticsTheWalletAndTheRewardsKeptAcrossARestart) {
+    MetaRunFixture f;
+    f.Launch();
+    ASSERT_TRUE(f.PlayRun([&](int) { f.WinLevel(); }));
+    EXPECT_EQ(f.Streak(), 1);
+    EXPECT_EQ(f.Money(), 50) << "Win's reward, paid as it unlocked";
+    EXPECT_EQ(EndOfRunRewards(f), (Rewards{{"rewards/MoneyPerLevel", 2}}))
+        << "the test campaign has no entry";
+    EXPECT_EQ(EndOfRunRewards(f, true), (Rewards{{"rewards/MoneyPerLevel", 2}, {"rewards/Money100", 1}}));
+    const double played = game::MainStatisticsCollector::Instance->TotalSecondsPlayed();
+    EXPECT_GT(played, 5);
+
+    f.Quit();
+    f.Launch();
+    EXPECT_EQ(f.Streak(), 1);
+    EXPECT_EQ(f.Money(), 50);
+    EXPECT_GE(game::MainStatisticsCollector::Instance->timePlayed, played);
+    ASSERT_TRUE(f.PlayRun([&](int) { f.LoseLevel(); }));
+    EXPECT_EQ(f.Streak(), 0) << "the first loss after wins";
+    EXPECT_TRUE(EndOfRunRewards(f).empty()) << "no level completed";
+
+    f.Quit();
+    f.LaunchChallenge("test/X");
+    ASSERT_TRUE(f.PlayRun([&](int) { f.WinLevel(); }));
+    EXPECT_EQ(EndOfRunRewards(f), (Rewards{{"rewards/Money80", 1}})) << "a won challenge";
+    EXPECT_EQ(f.Streak(), 1);
+}
+
+TEST(LifetimeStatisticsTest, AGameKilledRightAfterARunKeepsItsStreakAndPlayTime) {
+    GTEST_FLAG_SET(death_test_style, "fast");  // the child plays in this process's copy, on the same files
+    MetaRunFixture f;
+    EXPECT_EXIT(
+        {
+            f.Launch();
+            f.PlayRun([&](int) { f.LoseLevel(); });
+            f.driver->Step();  // the end of the run has asked for a write: one more frame, then the kill
+            std::_Exit(f.Streak() == -1 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+    f.Launch();
+    EXPECT_EQ(f.Streak(), -1);
+    EXPECT_GT(game::MainStatisticsCollector::Instance->timePlayed, 1);
+}
+
+}  // namespace
+}  // namespace meta_tests
