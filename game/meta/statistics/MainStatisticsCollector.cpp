@@ -1,6 +1,8 @@
 // The lifetime statistics and their record.
 #include "game/meta/statistics/MainStatisticsCollector.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -40,7 +42,8 @@ void MainStatisticsCollector::OnAwake(SaveLoadController&) {
 
 void MainStatisticsCollector::Save_SaveData(SaveLoadController& store) {
     StatsSaveData& record = GetSaveData();
-    record.timePlayedInSeconds = TotalSecondsPlayed();
+    // Within what the record holds, so that the stored record always reads back.
+    record.timePlayedInSeconds = std::min(TotalSecondsPlayed(), kMaxStoredSeconds);
     record.winStreak = Winstreak;
     SaveLoadComponent::Save_SaveData(store);
 }
@@ -50,12 +53,12 @@ void MainStatisticsCollector::SaveNow() {
 }
 
 void MainStatisticsCollector::AddWinstreak() {
-    Winstreak = Winstreak < 0 ? 1 : Winstreak + 1;
+    Winstreak = Winstreak < 0 ? 1 : std::min(Winstreak + 1, kMaxStoredCount);
     SaveNow();
 }
 
 void MainStatisticsCollector::RemoveWinstreak() {
-    Winstreak = Winstreak > 0 ? 0 : Winstreak - 1;
+    Winstreak = Winstreak > 0 ? 0 : std::max(Winstreak - 1, -kMaxStoredCount);
     SaveNow();
 }
 

@@ -1,6 +1,8 @@
 // The phone statistics and their record.
 #include "game/meta/statistics/MobileStatisticsController.h"
 
+#include <algorithm>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/foundation/records/WorldClock.h"
@@ -61,7 +63,7 @@ bool MobileStatisticsController::CanInvokeDailyLogin() {
 }
 
 void MobileStatisticsController::OnBoxOpened() {
-    ++boxesOpened;
+    boxesOpened = std::min(boxesOpened + 1, kMaxStoredCount);
     SaveNow();
 }
 

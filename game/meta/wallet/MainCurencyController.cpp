@@ -2,7 +2,6 @@
 #include "game/meta/wallet/MainCurencyController.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -69,7 +68,7 @@ auto* MainCurencyController::Counter(Wallet& wallet, CurencyType type) {
 void MainCurencyController::Change(CurencyType type, long long delta) {
     int* counter = Counter(*this, type);
     if (!counter) return;
-    *counter = static_cast<int>(std::clamp<long long>(*counter + delta, 0, std::numeric_limits<int>::max()));
+    *counter = static_cast<int>(std::clamp<long long>(*counter + delta, 0, kMaxStoredCount));
     CurencyChanged.Invoke(type);
 }
 

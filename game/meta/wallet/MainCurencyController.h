@@ -1,6 +1,6 @@
 // MainCurencyController: the wallet ("CurrencyController"): money, revive tokens and item boxes. Every change
 // raises the static CurencyChanged and is saved at once. Counters never go below 0 and never past the
-// largest value the record holds: adding saturates.
+// largest count a record holds (kMaxStoredCount): adding saturates.
 //
 //   if (MainCurencyController* wallet = MainCurencyController::Instance)
 //       wallet->AddCurency(50, MainCurencyController::CurencyType::money);

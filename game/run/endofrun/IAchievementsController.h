@@ -1,6 +1,7 @@
 // The achievements as the run's statistics see them: an achievement unlocked during the run is kept (by its
-// id, in the run save) and pays its rewards. The achievement controller and its achievements implement these;
-// without an achievement controller nothing is unlocked.
+// id, in the run save) and pays its rewards. The achievements (game/meta/achievements/Achievment) implement
+// IRunAchievement; the registry's profile holder (AchievementsSaveDataHolder, a scene object of the boot
+// scene) implements IAchievementsController for the registry. Without it nothing is unlocked.
 #pragma once
 
 #include <functional>

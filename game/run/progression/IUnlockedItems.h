@@ -1,6 +1,6 @@
 // The unlock registry as the item pools see it: the item templates the profile has unlocked, which join the
-// pools of a fresh run. The achievements' unlock registry (a data asset) implements it; steps name it by
-// asset id.
+// pools of a fresh run. The achievements' unlocked-item registry (UnlockControllerData_SO, a data asset of
+// game/meta/achievements) implements it; steps name it by asset id.
 #pragma once
 
 #include <vector>

@@ -124,7 +124,7 @@ bool MetaRunFixture::PlayRun(const std::function<void(int)>& level) {
         if (step == 1)
             ShopWindow().RequestSkip();
         else if (step == 2)
-            TakeTreasure(0);
+            TreasureWindow().RequestSkip();  // the gold, not an item that could change the run
         else
             level(step == 0 ? 0 : 1);
         ok = RunUntil([&] { return over || progression.actionCount > step + 1; });

@@ -1,7 +1,8 @@
 // The shipped game over a test campaign (ShippedRunFixture) with achievements and challenges of the tests'
 // own in the shipped registries: every kind of achievement with small thresholds, aimed at the test
 // campaign "test/Run", and two challenges X and Y that play it. A whole run is played step by step: each
-// level by a function of the test, the shop left, the first treasure taken.
+// level by a function of the test, the shop and the treasure room left (their items could change the run).
+// The random streams are seeded, so the levels are the same whatever ran before.
 #pragma once
 
 #include <functional>

@@ -52,12 +52,13 @@ TEST_F(ProfileTest, TheWalletSaturatesNeverGoesBelowZeroAndStoresEveryChange) {
     } steps[] = {
         {"40 money", [&] { Wallet().AddCurency(40, Type::money); }, 40, 0, 0},
         {"2 boxes", [&] { Wallet().AddCurency(2, Type::itemBoxes); }, 40, 0, 2},
-        {"the most money there is", [&] { Wallet().AddCurency(INT_MAX, Type::money); }, INT_MAX, 0, 2},
-        {"more money still", [&] { Wallet().AddCurency(5, Type::money); }, INT_MAX, 0, 2},
-        {"more revive tokens than held", [&] { Wallet().RemoveCurency(3, Type::reviveTockens); }, INT_MAX, 0,
-         2},
-        {"a currency that does not exist", [&] { Wallet().AddCurency(9, bad); }, INT_MAX, 0, 2},
-        {"one box spent", [&] { Wallet().RemoveCurency(1, Type::itemBoxes); }, INT_MAX, 0, 1},
+        {"more money than a record holds", [&] { Wallet().AddCurency(INT_MAX, Type::money); },
+         game::kMaxStoredCount, 0, 2},
+        {"more money still", [&] { Wallet().AddCurency(5, Type::money); }, game::kMaxStoredCount, 0, 2},
+        {"more revive tokens than held", [&] { Wallet().RemoveCurency(3, Type::reviveTockens); },
+         game::kMaxStoredCount, 0, 2},
+        {"a currency that does not exist", [&] { Wallet().AddCurency(9, bad); }, game::kMaxStoredCount, 0, 2},
+        {"one box spent", [&] { Wallet().RemoveCurency(1, Type::itemBoxes); }, game::kMaxStoredCount, 0, 1},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -75,7 +76,7 @@ TEST_F(ProfileTest, TheWalletSaturatesNeverGoesBelowZeroAndStoresEveryChange) {
     game.Frame();     // the write the changes asked for
     game.Relaunch();  // a killed game: nothing is saved at its end
     Boot();
-    EXPECT_EQ(Wallet().MoneyCount, INT_MAX);
+    EXPECT_EQ(Wallet().MoneyCount, game::kMaxStoredCount);
     EXPECT_EQ(Wallet().ItemBoxesCount, 1);
 }
 
