@@ -141,6 +141,7 @@ Canvas ToolCursor(Rgba color, int glyph) {
     if (glyph == 3) c.FillRect(4, 15, 24, 2, color);                                   // across
     if (glyph == 4) c.FillRect(15, 4, 2, 24, color);                                   // up and down
     if (glyph == 5) c.FillCircle(25, 7, 2.5f, kGold), c.FillRect(21, 6, 3, 2, kGold);  // a key
+    if (glyph == 6) c.FillRect(22, 6, 7, 1, kCyan), c.FillRect(25, 3, 1, 7, kCyan);    // a wand's spark
     return c;
 }
 
@@ -227,6 +228,7 @@ bool MakeItemSprites(const std::filesystem::path& content, std::vector<Made>& ma
     save(ToolCursor(kGold, 3), "cursor", "LineAcross");
     save(ToolCursor(kGold, 4), "cursor", "LineUpDown");
     save(ToolCursor(kGold, 5), "cursor", "Key");
+    save(ToolCursor(kCyan, 6), "cursor", "Wand");
     save(Smoke(), "effects", "Smoke");
     save(Blast(), "effects", "Blast");
     save(Lightning(), "effects", "Lightning");

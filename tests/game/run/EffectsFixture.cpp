@@ -18,7 +18,8 @@ const engine::Template* EffectsFixture::EffectItem(const std::string& name, cons
     if (const engine::Template* made = content.FindTemplate("fx/" + name)) return made;
     return content.AddTemplate("fx/" + name, R"({"name": ")" + name +
                                                  R"(", "components": [{"type": "Item", "Name": ")" + name +
-                                                 R"(", "pools": ["trasure", "shop"]}, )" + effect + "]}");
+                                                 R"(", "pools": ["trasure", "shop"]})" +
+                                                 (effect.empty() ? "" : ", " + effect) + "]}");
 }
 
 game::Item* EffectsFixture::Gain(const std::string& name, const std::string& effect) {

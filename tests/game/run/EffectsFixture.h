@@ -16,7 +16,8 @@ public:
     EffectsFixture();
 
     // A passive item template "fx/<name>" with the effect (a component description such as
-    // R"({"type": "YumHeartEffect", "redHeart": "test/Red"})"), made once.
+    // R"({"type": "YumHeartEffect", "redHeart": "test/Red"})"; none when empty), made once: a later call with
+    // the name gives the template made first.
     const engine::Template* EffectItem(const std::string& name, const std::string& effect);
     // A fresh copy of it, gained through the inventory.
     game::Item* Gain(const std::string& name, const std::string& effect);

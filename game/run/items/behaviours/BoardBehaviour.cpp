@@ -45,6 +45,15 @@ bool BoardBehaviour::IsInMapRange(const Args& args) {
     return unlock && unlock->IsInMapRange(args.external.tilePos);
 }
 
+bool BoardBehaviour::CanDig(const Args& args) {
+    const GameMapRoomUnlockController* unlock = Unlock(args);
+    const GameTilemapController* marks = Marks(args);
+    const engine::Vec2Int cell = args.external.tilePos;
+    if (!unlock || unlock->IsUnlocked(cell)) return false;
+    if (marks && marks->IsMarked(cell)) return false;
+    return unlock->CanCheckToUnlock(cell);
+}
+
 std::shared_ptr<Explosion> BoardBehaviour::AimExplosion(const Args& args, int range,
                                                         Explosion::RangeType type, engine::Vec3 size) {
     auto explosion = std::make_shared<Explosion>();

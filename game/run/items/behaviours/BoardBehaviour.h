@@ -35,6 +35,9 @@ protected:
     static GameSelectTileController* CursorTile(const Args& args);
     static const LevelMap* Map(const Args& args);
     static bool IsInMapRange(const Args& args);
+    // The dig test of the pickaxe and the wands: the cursor cell is covered, not marked as dug, on the map
+    // and next to an uncovered cell (one of its eight neighbours).
+    static bool CanDig(const Args& args);
     // An explosion at the cursor cell on the board's explosion controller.
     static std::shared_ptr<Explosion> AimExplosion(const Args& args, int range, Explosion::RangeType type,
                                                    engine::Vec3 size = {1, 1, 1});

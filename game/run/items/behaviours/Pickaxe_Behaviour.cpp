@@ -3,7 +3,6 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/board/hub/GameMapRoomUnlockController.h"
 #include "game/board/hub/GameTilemapController.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/run/items/ItemBuses.h"
@@ -23,12 +22,7 @@ void Pickaxe_Behaviour::Start() {
 }
 
 bool Pickaxe_Behaviour::CanUse(Args& args) {
-    const GameMapRoomUnlockController* unlock = Unlock(args);
-    const GameTilemapController* marks = Marks(args);
-    const engine::Vec2Int cell = args.external.tilePos;
-    if (!unlock || unlock->IsUnlocked(cell)) return false;
-    if (marks && marks->IsMarked(cell)) return false;
-    return unlock->CanCheckToUnlock(cell);
+    return CanDig(args);
 }
 
 void Pickaxe_Behaviour::OnUse(Args& args) {
