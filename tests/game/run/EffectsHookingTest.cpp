@@ -1,12 +1,15 @@
-// Every passive effect, gained and then lost, leaves the player, the board, the shop and the listener count
-// of every event it could hook as they were; switched on twice (as the car battery does), one switch-off
-// takes off one switch-on's listeners.
+// Every passive effect, gained and then lost, leaves the player, the board, the shop, the tools' charges and
+// slots and the listener count of every event it could hook as they were; switched on twice (as the car
+// battery does), one switch-off takes off one switch-on's listeners. The same with the car battery doubling
+// each effect (gained before or after it, lost in either order) and the mimic scroll borrowing each.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
+#include "game/run/effects/CarBattery_Effect.h"
 #include "game/run/explosions/ExplosionController.h"
+#include "game/run/items/ItemHolder_SO.h"
 #include "tests/game/run/EffectsFixture.h"
 
 namespace run_tests {
@@ -23,7 +26,9 @@ State Snapshot(EffectsFixture& f) {
     put("maxGold", f.gold->maxGold);
     put("recharge", f.items->ChargeItemsOnLevelStart);
     put("slots", f.items->maxACtiveItemsCount);
-    for (const auto& item : f.items->ActiveItems) s["active"] += item->Name + ":" + std::to_string(item->maxCharge) + " ";
+    for (const auto& item : f.items->ActiveItems)
+        s["active"] += item->Name + ":" + std::to_string(item->curentCharge) + "/" + std::to_string(item->maxCharge) + " ";
+    put("passives", f.items->passiveItems.size());
     put("shopItems", f.shop->shopItemsCount);
     put("sales", f.shop->maxSaleItems);
     put("saleChance", f.shop->saleChance);
@@ -99,15 +104,31 @@ const struct {
     {"CurseOfTheTower", R"({"type": "CurseOfTheTower_Effect"})", ""},
     {"EvilDice", R"({"type": "EvilDice_Effect"})", ""},
     {"Lockpick", R"({"type": "Lockpick_effect"})", ""},
+    {"Present", R"({"type": "Present_Effect"})", "passives"},  // the gift is kept
+    {"TheBattery", R"({"type": "TheBattery_Effect"})", ""},
+    {"Backpack", R"({"type": "Backpack_Effect"})", ""},
+    {"CarBattery", R"({"type": "CarBattery_Effect"})", ""},
+    {"MimicScroll", R"({"type": "MimicScroll_Effect"})", ""},
+    {"Duplicator", R"({"type": "Duplicator_Effect"})", ""},
+    {"Habit", R"({"type": "Habit_Effect"})", ""},
+    {"JumperCables", R"({"type": "JumperCables_Effect"})", ""},
+    {"LostSoul", R"({"type": "LostSoul_Effect"})", ""},
 };
+
+// A level with a bomb held and the treasure pool holding one passive item, as the effects find a run.
+void PrepareRun(EffectsFixture& f) {
+    f.SetHearts("rr");  // full: a container taken back takes an empty one first
+    f.gold->gold = 40;
+    f.Grant("Bomb");
+    f.treasurePool->AddItem(f.EffectItem("Gift", R"({"type": "CountingEffect"})"));
+    f.SetUpLevel(f.Map({"a.a", ".s."}));
+}
 
 TEST(EffectsHookingTest, AnEffectGainedThenLostLeavesEverythingAsItWas) {
     for (const auto& e : kEffects) {
         SCOPED_TRACE(e.name);
         EffectsFixture f;
-        f.SetHearts("rr");  // full: a container taken back takes an empty one first
-        f.gold->gold = 40;
-        f.SetUpLevel(f.Map({"a.a", ".s."}));
+        PrepareRun(f);
         State before = Snapshot(f);
         game::Item* item = f.Gain(e.name, e.effect);
         EXPECT_NE(Snapshot(f), before) << "held, it hooks or changes something";
@@ -120,6 +141,41 @@ TEST(EffectsHookingTest, AnEffectGainedThenLostLeavesEverythingAsItWas) {
         State after = Snapshot(f);
         if (*e.gift) after[e.gift] = before[e.gift];
         for (const auto& [name, value] : before) EXPECT_EQ(after[name], value) << name;
+    }
+}
+
+TEST(EffectsHookingTest, DoubledOrBorrowedEffectsLeaveNothingBehind) {
+    const char* kBattery = R"({"type": "CarBattery_Effect"})";
+    for (const auto& e : kEffects) {
+        if (*e.gift || std::string(e.name) == "CarBattery" || std::string(e.name) == "MimicScroll") continue;
+        for (int order = 0; order < 3; ++order) {
+            SCOPED_TRACE(std::string(e.name) + (order == 0   ? ": battery first, lost first"
+                                                : order == 1 ? ": battery second, lost first"
+                                                             : ": borrowed by the scroll"));
+            EffectsFixture f;
+            PrepareRun(f);
+            const State before = Snapshot(f);
+            if (order == 2) {
+                game::ItemHolder_SO candidates;
+                candidates.items = {f.EffectItem(e.name, e.effect)};
+                f.pools->default_items.Set(&candidates);
+                game::Item* scroll = f.Gain("Scroll", R"({"type": "MimicScroll_Effect"})");
+                for (int transition = 0; transition < 2; ++transition)
+                    f.progression->transitionFadeInEnd.Invoke(*f.progression);
+                EXPECT_NE(Snapshot(f), before) << "the borrowed effect is on";
+                f.Lose(scroll);
+                f.pools->default_items.Set(nullptr);
+            } else {
+                game::Item* battery = order == 0 ? f.Gain("Battery", kBattery) : nullptr;
+                game::Item* item = f.Gain(e.name, e.effect);
+                if (!battery) battery = f.Gain("Battery", kBattery);
+                ASSERT_EQ(battery->GetComponent<game::CarBattery_Effect>()->effects.size(), 1u);
+                f.Lose(order == 0 ? battery : item);
+                f.Lose(order == 0 ? item : battery);
+            }
+            const State after = Snapshot(f);
+            for (const auto& [name, value] : before) EXPECT_EQ(after.at(name), value) << name;
+        }
     }
 }
 

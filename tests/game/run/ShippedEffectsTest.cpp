@@ -1,6 +1,8 @@
-// Passive items in the shipped game: a run that took several of them and was continued from its save has the
-// same hearts, gold, cap, recharging, shop offers and prices, and the same board marks on the next level, as
-// the run that was never interrupted (no container, heart or gold is given twice).
+// Passive items and the magic wand in the shipped game: a run that took several passive items and was
+// continued from its save has the same hearts, gold, cap, recharging, shop offers and prices, and the same
+// board marks on the next level, as the run that was never interrupted (no container, heart or gold is given
+// twice); a run continued after a magic-wand hit gets its wand agent back with the saved kind, once, and the
+// next level's rooms of that kind are uncovered as it is drawn; a run saved before any hit has no agent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,14 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/board/hub/GameMapRoomUnlockController.h"
 #include "game/board/hub/GameTilemapController.h"
+#include "game/input/GameLevelInputManager.h"
+#include "game/input/InputListener.h"
+#include "game/map/LevelMap.h"
+#include "game/map/Room.h"
+#include "game/map/RoomType.h"
+#include "game/run/items/behaviours/MagicWand_Agent.h"
 #include "game/foundation/random/GameRandom.h"
 #include "game/run/items/Item.h"
 #include "game/run/player/HpObject.h"
@@ -106,6 +115,67 @@ TEST_F(ShippedEffectsTest, AContinuedRunKeepsWhatItsPassiveItemsDid) {
         Launch();
         ASSERT_TRUE(FinishTransition());
         EXPECT_EQ(State(), uninterrupted[static_cast<size_t>(quitAt - 1)]);
+        Quit();
+    }
+}
+
+// The first covered secret room of the board that can be dug, and its kind.
+const game::Room* DiggableSecretRoom(game::MainGameLevelMapController& hub) {
+    const game::GameMapRoomUnlockController& unlock = *hub.GameMapRoomUnlockController;
+    for (const auto& room : hub.LevelMap->rooms)
+        if (room->IsSecret() && !unlock.IsUnlocked(*room) && unlock.CanCheckToUnlock(room->position))
+            return room.get();
+    return nullptr;
+}
+
+TEST_F(ShippedEffectsTest, AContinuedRunBringsTheWandAgentBackWithItsKinds) {
+    for (bool wandUsed : {true, false}) {
+        SCOPED_TRACE(wandUsed ? "a magic-wand hit before the save" : "no hit before the save");
+        std::filesystem::remove_all(folder.path() / "prefs");
+        SeedStreams();
+        Launch();
+        ASSERT_TRUE(FinishTransition());
+        const game::RoomType* kind = nullptr;
+        if (wandUsed) {
+            game::PlayerItemsController& items = *game::Player::instance->itemsController;
+            items.AddItem(world->Instantiate<game::Item>(*content.FindTemplate("items/MagicWand"), &items.gameObject()),
+                          items.ExternalArgs());
+            items.SwitchActiveItem(items.ExternalArgs());
+            const game::Room* room = DiggableSecretRoom(Hub());
+            ASSERT_NE(room, nullptr);
+            kind = room->type;
+            Hub().GameLevelInputManager->SetCurentTilePosition(room->position);
+            Hub().GameLevelInputManager->Listener->OnActivate.Invoke();
+            ASSERT_NE(game::MagicWand_Agent::Instance, nullptr);
+        }
+        WinLevel();
+        ASSERT_TRUE(RunUntil([&] { return Progression().actionCount == 2; }));  // the shop's step: saved
+        Quit();
+
+        SeedStreams();
+        Launch();
+        ASSERT_TRUE(FinishTransition());
+        game::MagicWand_Agent* agent = game::MagicWand_Agent::Instance;
+        if (!wandUsed) {
+            EXPECT_EQ(agent, nullptr);
+            Quit();
+            continue;
+        }
+        ASSERT_NE(agent, nullptr);
+        EXPECT_EQ(agent->TypesToUnlock, (std::vector<const game::RoomType*>{kind}));
+        EXPECT_EQ(world->FindObjectsOfType<game::MagicWand_Agent>().size(), 1u);
+        PlayStep(1);
+        PlayStep(2);
+        ASSERT_TRUE(FinishTransition());
+        State();  // waits for the board to be drawn
+        int covered = 0, ofKind = 0;
+        for (const auto& room : Hub().LevelMap->rooms)
+            if (room->type == kind) {
+                ++ofKind;
+                covered += !Hub().GameMapRoomUnlockController->IsUnlocked(*room);
+            }
+        EXPECT_GT(ofKind, 0);
+        EXPECT_EQ(covered, 0) << "every room of the kind, as the board is drawn";
         Quit();
     }
 }
