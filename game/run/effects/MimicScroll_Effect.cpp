@@ -44,7 +44,7 @@ void MimicScroll_Effect::OnEffectAdd(Args& added) {
         for (const engine::TemplateRef& entry : defaults->items)
             if (CanMimic(entry.Get())) itemsToMimic.push_back(entry.Get());
     if (const auto* unlocks = dynamic_cast<const IUnlockedItems*>(UnlockControllerData_SO.Get()))
-        for (const engine::Template* unlocked : unlocks->UnlockedItems())
+        for (const engine::Template* unlocked : unlocks->GetUnlockedItems())
             if (CanMimic(unlocked)) itemsToMimic.push_back(unlocked);
     hooks.Begin();
     if (progression)
