@@ -61,8 +61,12 @@ fs::path FindContentFolder(const char* argv0) {
     return fs::path(UG_CONTENT_DIR);
 }
 
+engine::Content::Developer DeveloperContent() {
+    return game::DeveloperToolsBuilt() ? engine::Content::Developer::Include : engine::Content::Developer::Leave;
+}
+
 std::unique_ptr<engine::Content> LoadContent(const fs::path& folder) {
-    auto content = std::make_unique<engine::Content>(folder);
+    auto content = std::make_unique<engine::Content>(folder, DeveloperContent());
     const engine::ContentProblems& problems = content->Load();
     if (!problems.empty()) {
         std::fprintf(stderr, "The game's content has %zu problem(s):\n%s", problems.size(),
@@ -108,15 +112,16 @@ int Play(engine::Content& content) {
 }
 
 int CheckContent(const fs::path& folder) {
-    engine::Content content(folder);
+    engine::Content content(folder, DeveloperContent());
     const engine::ContentProblems problems = content.Validate();
     if (!problems.empty()) {
         std::fprintf(stderr, "%s%zu content problem(s) in %s\n", problems.ToString().c_str(), problems.size(),
                      folder.string().c_str());
         return kExitFailed;
     }
-    std::printf("Content OK: %zu assets, %zu templates, %zu scenes in %s\n", content.assets().size(),
-                content.Templates().size(), content.SceneNames().size(), folder.string().c_str());
+    std::printf("Content OK: %zu assets, %zu templates, %zu scenes in %s (%s)\n", content.assets().size(),
+                content.Templates().size(), content.SceneNames().size(), folder.string().c_str(),
+                content.developerContent() ? "developer content included" : "developer content left out");
     return kExitOk;
 }
 

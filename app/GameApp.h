@@ -39,6 +39,9 @@ bool MayUseDataFolder(const engine::DataFolderLock& lock);
 // source tree's folder that the build names.
 std::filesystem::path FindContentFolder(const char* argv0);
 
+// Whether this build reads the content marked "developerOnly" (a developer build) or leaves it out.
+engine::Content::Developer DeveloperContent();
+
 // Loads the content; prints every problem and returns null when there is any.
 std::unique_ptr<engine::Content> LoadContent(const std::filesystem::path& folder);
 

@@ -41,6 +41,7 @@ std::unique_ptr<DataAsset> AssetDatabase::ReadAsset(const Json& j, ReadContext& 
     FieldReader reader(j, ctx, "");
     reader.Take("type");
     reader.Take("id");
+    reader.Take("developerOnly");
     asset->Read(reader);
     reader.ReportUnknown();
     ctx.inlineSink = previousSink;
@@ -63,6 +64,7 @@ void AssetDatabase::ReadFile(const Json& root, const std::string& file, ReadCont
             ctx.Problem("", "expected an asset object");
             continue;
         }
+        if (ctx.content && ctx.content->LeavesOut(e)) continue;
         auto idIt = e.find("id");
         if (idIt == e.end() || !idIt->is_string() || idIt->get<std::string>().empty()) {
             ctx.Problem("id", "missing \"id\"");

@@ -99,7 +99,13 @@ std::optional<Json> ParseJson(const std::string& text, const std::string& file, 
     }
 }
 
-Content::Content(fs::path root) : root_(std::move(root)) {}
+Content::Content(fs::path root, Developer developer) : root_(std::move(root)), developer_(developer) {}
+
+bool Content::LeavesOut(const Json& description) const {
+    if (developerContent() || !description.is_object()) return false;
+    auto it = description.find("developerOnly");
+    return it != description.end() && it->is_boolean() && it->get<bool>();
+}
 
 Content::~Content() {
     // Prototypes live in their own world, which must go before the templates and assets they point at.
@@ -147,6 +153,7 @@ void Content::IndexTemplates(ContentProblems& problems) {
             problems.Add(rel, id, "", "a template is one object description");
             continue;
         }
+        if (LeavesOut(*json)) continue;
         auto t = std::make_unique<Template>();
         t->id = id;
         t->file = rel;

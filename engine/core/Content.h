@@ -1,5 +1,10 @@
 // Content: the designer data of the game under one folder: data assets (assets/), templates (templates/),
 // scenes (scenes/), text resources (everything else, e.g. lang/), and project.json with the boot scene.
+//
+// Developer content: a data asset, a template or an object of a scene or template that says
+// "developerOnly": true is read only when the content is opened with developer content (a build with the
+// developer tools). Otherwise it is passed over unread, its types and references unchecked, as if it were
+// not there: a player's build has none of the types it names.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +25,8 @@ class World;
 
 class Content {
 public:
-    explicit Content(std::filesystem::path root);
+    enum class Developer { Leave, Include };
+    explicit Content(std::filesystem::path root, Developer developer = Developer::Leave);
     ~Content();
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
@@ -44,6 +50,10 @@ public:
     // A text resource by its path under the content folder (e.g. "lang/English.json"), or nothing.
     std::optional<std::string> ReadText(std::string_view relativePath) const;
     const std::filesystem::path& root() const { return root_; }
+    // Whether content marked "developerOnly" is read.
+    bool developerContent() const { return developer_ == Developer::Include; }
+    // Whether this description (an asset, template or object) is developer content that is left out.
+    bool LeavesOut(const Json& description) const;
 
     // Checks that the game adds for its own resources (language tables, ...), run by Validate().
     using Check = std::function<void(Content&, ContentProblems&)>;
@@ -61,6 +71,7 @@ private:
     void IndexScenes(ContentProblems& problems);
 
     std::filesystem::path root_;
+    Developer developer_;
     AssetDatabase assets_;
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
     std::map<std::string, Json, std::less<>> scenes_;

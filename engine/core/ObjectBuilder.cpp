@@ -115,7 +115,9 @@ struct Builder {
             ctx.Problem("objects", "expected an object description");
             return nullptr;
         }
+        if (world.content().LeavesOut(j)) return nullptr;
         FieldReader r(j, ctx, "");
+        r.Take("developerOnly");
         GameObject* o = nullptr;
         if (const Json* tj = r.Take("template")) {
             const Template* t = tj->is_string() ? world.content().FindTemplate(tj->get<std::string>()) : nullptr;

@@ -6,6 +6,7 @@
 // A template instance: {"template": "items/Pickaxe", "name": ..., "active": ..., "position": ...,
 //             "components": [...extra components],
 //             "overrides": [{"object": "Child/Path", "type": "SomeComponent", ...fields to change}]}
+// Either may say "developerOnly": true: it is built only from content opened with developer content.
 #pragma once
 
 #include <string>

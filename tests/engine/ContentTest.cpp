@@ -213,6 +213,37 @@ TEST_F(ContentTest, ScenesAndTemplatesAreCheckedWhenValidating) {
     EXPECT_TRUE(problems.Mentions({"scenes/Level.json", "B", "Ghost"}));
 }
 
+// Developer content names types that a player's build does not have: without developer content it is passed
+// over unread (no problem, nothing built); with it, it is read and checked like any other content.
+TEST_F(ContentTest, DeveloperContentIsReadOnlyWhenIncluded) {
+    Project();
+    folder.Write("assets/dev.json", R"([{"type": "DevOnlyDish", "id": "dev", "developerOnly": true},
+                                        {"type": "TestDish", "id": "kept", "size": 1}])");
+    folder.Write("templates/DevPanel.json",
+                 R"({"name": "P", "developerOnly": true, "components": [{"type": "DevOnlyPanel"}]})");
+    folder.Write("scenes/Level.json", R"({"objects": [
+        {"name": "Kept", "children": [{"name": "Tools", "developerOnly": true,
+                                       "components": [{"type": "DevOnlyHost"}]}]},
+        {"template": "DevPanel", "developerOnly": true}]})");
+
+    engine::Content player(folder.path());
+    auto problems = player.Validate();
+    EXPECT_TRUE(problems.empty()) << problems.ToString();
+    EXPECT_TRUE(player.assets().Find("kept"));
+    EXPECT_FALSE(player.assets().Find("dev"));
+    EXPECT_FALSE(player.FindTemplate("DevPanel"));
+    engine::World world(player);
+    ASSERT_TRUE(world.LoadSceneNow("Level"));
+    ASSERT_TRUE(world.Find("Kept"));
+    EXPECT_FALSE(world.Find("Kept/Tools"));
+
+    engine::Content developer(folder.path(), engine::Content::Developer::Include);
+    problems = developer.Validate();
+    EXPECT_TRUE(problems.Mentions({"assets/dev.json", "DevOnlyDish"})) << problems.ToString();
+    EXPECT_TRUE(problems.Mentions({"templates/DevPanel.json", "DevOnlyPanel"}));
+    EXPECT_TRUE(problems.Mentions({"scenes/Level.json", "Kept/Tools", "DevOnlyHost"}));
+}
+
 TEST_F(ContentTest, MissingProjectOrBootSceneIsAProblem) {
     folder.Write("project.json", R"({"bootScene": "Nowhere"})");
     engine::Content content(folder.path());

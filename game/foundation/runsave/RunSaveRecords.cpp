@@ -10,6 +10,6 @@ namespace game {
 [[maybe_unused]] static const bool registered =
     RecordTypes::Register<GameLevelSaveLoadData, ProgressionSaveData, StatisticsSaveData, ShopSaveData,
                           GoldSaveData, HpSaveData, ItemsSaveData, MagicWand_SaveData,
-                          ExplosionAchievementSaveData, NoDamageSaveData>();
+                          ExplosionAchievementSaveData, NoDamageSaveData, CheatRunSaveData>();
 
 }  // namespace game

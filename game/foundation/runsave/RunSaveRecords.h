@@ -162,4 +162,16 @@ struct NoDamageSaveData : SaveData {
     bool operator==(const NoDamageSaveData&) const = default;
 };
 
+// CheatRunMark::CheatRunSaveData: a developer cheat has been used in the run.
+struct CheatRunSaveData : SaveData {
+    bool cheatsUsed = false;
+
+    std::string_view TypeName() const override { return "CheatRunSaveData"; }
+    void Serialize(RecordArchive& a) override {
+        SaveData::Serialize(a);
+        a.Value(cheatsUsed);
+    }
+    bool operator==(const CheatRunSaveData&) const = default;
+};
+
 }  // namespace game

@@ -24,7 +24,7 @@ const char* kCampaign =
     {"levelAction": "campaigns/Treasure"}, {"levelAction": "campaigns/LoadLevel", "level": "levels/Tunnels"}]})";
 }  // namespace
 
-ShippedRunFixture::ShippedRunFixture() : content(UG_CONTENT_DIR) {
+ShippedRunFixture::ShippedRunFixture(engine::Content::Developer developer) : content(UG_CONTENT_DIR, developer) {
     content.Load();
     engine::ContentProblems problems;
     content.assets().LoadText(kCampaign, "test.json", &content, problems);

@@ -28,8 +28,9 @@ namespace run_tests {
 
 class ShippedRunFixture {
 public:
-    // Steps: Cellar, shop, treasure room, Tunnels, then the campaign's victory step.
-    ShippedRunFixture();
+    // Steps: Cellar, shop, treasure room, Tunnels, then the campaign's victory step. With developer content
+    // the game is a developer build's (its tools and cheats in the scenes).
+    explicit ShippedRunFixture(engine::Content::Developer developer = engine::Content::Developer::Leave);
     ~ShippedRunFixture() { Quit(); }
 
     // Starts the game: the boot scene, then the level scene with the run (fresh, or the saved one);
