@@ -1,7 +1,9 @@
 // The achievement base: its fields, texts and grants.
 #include "game/meta/achievements/Achievment.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/foundation/runsave/CheatRunMark.h"
 #include "game/run/progression/ChallengeRunData.h"
 
 namespace game {
@@ -64,6 +66,14 @@ void Achievment::OnAwakeWhenUnlocked(const AchivementArgs& args) {
 }
 
 void Achievment::UnlockAchivement(const AchivementArgs& args) {
+    if (CheatRunMark::IsCheatRun()) {
+        engine::Log::Info("Achievement " + AchievementName + " not unlocked: a cheat was used in this run");
+        return;
+    }
+    OnUnlock(args);
+}
+
+void Achievment::OnUnlock(const AchivementArgs& args) {
     Grant(args);
     onAchivementUnlock.Invoke(*this);
 }

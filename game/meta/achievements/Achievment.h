@@ -70,14 +70,17 @@ public:
     virtual void OnRunStarted(const AchivementArgs& args) { (void)args; }
     virtual void OnRunVictory(const AchivementArgs& args) { (void)args; }
     virtual void OnRunDefeat(const AchivementArgs& args) { (void)args; }
-    // The one way to unlock: grants the items, then the challenges, then raises onAchivementUnlock.
-    virtual void UnlockAchivement(const AchivementArgs& args);
+    // The one way to unlock: in a run in which a developer cheat was used (CheatRunMark) nothing happens;
+    // otherwise OnUnlock grants the items, then the challenges, then raises onAchivementUnlock.
+    void UnlockAchivement(const AchivementArgs& args);
 
     // IRunAchievement
     int AchievementId() const override { return achievementId; }
     void GiveRewards() override;
 
 protected:
+    // The unlock itself; a kind that does more when it unlocks does it here and then calls the base.
+    virtual void OnUnlock(const AchivementArgs& args);
     // The items, then the challenges, all without announcing.
     void Grant(const AchivementArgs& args) const;
     // Each challenge through Action_UnlockChallenge, with or without the popup `ui`.

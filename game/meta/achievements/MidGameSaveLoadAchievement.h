@@ -43,14 +43,14 @@ public:
     }
     void OnRunVictory(const AchivementArgs&) override { LeaveSaves(); }
     void OnRunDefeat(const AchivementArgs&) override { LeaveSaves(); }
-    // Unlocked, it has nothing more to save: it leaves the saves at once rather than at the run's end,
-    // which it no longer hears.
-    void UnlockAchivement(const AchivementArgs& args) override {
-        LeaveSaves();
-        Achievment::UnlockAchivement(args);
-    }
 
 protected:
+    // Unlocked, it has nothing more to save: it leaves the saves at once rather than at the run's end,
+    // which it no longer hears.
+    void OnUnlock(const AchivementArgs& args) override {
+        LeaveSaves();
+        Achievment::OnUnlock(args);
+    }
     // Takes over the progress saved in the run being continued.
     virtual void OnLoad(const T& saved) = 0;
     // The progress to save, or null.

@@ -63,7 +63,8 @@ const char* kNames[] = {"Win",        "Campaign",   "OtherCampaign", "Long",    
 
 }  // namespace
 
-MetaRunFixture::MetaRunFixture(bool testAchievements) {
+MetaRunFixture::MetaRunFixture(bool testAchievements, engine::Content::Developer developer)
+    : ShippedRunFixture(developer) {
     // The same levels whatever ran before in this process.
     const std::uint32_t seed = 41;
     game::GameRandom::SetState(game::GameRandom::RandomType::levelGen, engine::Random(seed).GetState());

@@ -20,8 +20,10 @@ namespace meta_tests {
 
 class MetaRunFixture : public run_tests::ShippedRunFixture {
 public:
-    // With `testAchievements` false the shipped achievements stay in the registry.
-    explicit MetaRunFixture(bool testAchievements = true);
+    // With `testAchievements` false the shipped achievements stay in the registry; with developer content the
+    // game is a developer build's.
+    explicit MetaRunFixture(bool testAchievements = true,
+                            engine::Content::Developer developer = engine::Content::Developer::Leave);
 
     // Plays the run that has just started to its end: `level(i)` plays level i (0 or 1) and returns once the
     // level is over. False when a step did not come.

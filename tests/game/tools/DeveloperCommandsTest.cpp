@@ -7,6 +7,8 @@
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/foundation/runsave/CheatRunMark.h"
 #include "game/map/LevelMap.h"
+#include "game/meta/achievements/AchievementsController.h"
+#include "game/meta/achievements/Achievment.h"
 #include "game/map/Room.h"
 #include "game/presentation/hud/GameUIController.h"
 #include "game/run/items/Item.h"
@@ -14,6 +16,7 @@
 #include "game/run/player/PlayerHPController.h"
 #include "game/run/player/PlayerItemsController.h"
 #include "game/tools/commands/DebugCommandsController.h"
+#include "game/tools/diagnostics/DebugUnlockAndAchievementCounter.h"
 #include "tests/game/tools/DeveloperToolsFixture.h"
 
 namespace tools_tests {
@@ -93,6 +96,27 @@ TEST_F(DeveloperCommandsTest, PlayerAndLevelCommandsActOnTheRunWhichStaysMarkedW
     Launch();
     EXPECT_TRUE(Progression().IsContinuedRun());
     EXPECT_TRUE(CheatRunMark::IsCheatRun());
+}
+
+TEST_F(DeveloperCommandsTest, TheAchievementCommandUnlocksOneListedAchievementUnlessACheatMarkedTheRun) {
+    game::AchievementsController& registry =
+        *content.assets().Get<game::AchievementsController>("achievements/Registry");
+    auto* counter = game::DebugCommandsController::Instance->textWindow->GetComponent<
+        game::DebugUnlockAndAchievementCounter>();
+    Press(Key::F1);  // the window starts when first shown, and counts then
+    EXPECT_EQ(counter->achievements->text(), "Achievements unlocked:0");
+    EXPECT_EQ(counter->items->text().rfind("Items unlocked:", 0), 0u);
+
+    Press(Key::Alpha1);
+    ASSERT_EQ(registry.unlockedAchivements.size(), 1u);
+    EXPECT_EQ(registry.unlockedAchivements[0]->id, "achievements/FirstVictory");
+    EXPECT_FALSE(CheatRunMark::IsCheatRun());  // a profile tool, not a change of the run
+
+    Press(Key::F3);
+    engine::LogCapture log;
+    Press(Key::Alpha1);
+    EXPECT_EQ(registry.unlockedAchivements.size(), 1u);
+    EXPECT_TRUE(log.Contains("Achievement EasyDone not unlocked: a cheat was used in this run")) << log.Lines().size();
 }
 
 TEST_F(DeveloperCommandsTest, TheScreenshotKeySavesALocalTimeStampedPictureInTheDataFolder) {

@@ -14,11 +14,11 @@
 
 namespace tools_tests {
 
-void DeveloperToolsFixture::Press(engine::Key key) {
-    present->scripted->KeyDown(key);
-    driver->Step();
-    present->scripted->KeyUp(key);
-    driver->Step();
+void PressKey(run_tests::ShippedRunFixture& game, engine::Key key) {
+    game.present->scripted->KeyDown(key);
+    game.driver->Step();
+    game.present->scripted->KeyUp(key);
+    game.driver->Step();
 }
 
 std::string DeveloperToolsFixture::CommandList() const {

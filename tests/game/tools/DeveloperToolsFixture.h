@@ -10,12 +10,14 @@
 
 namespace tools_tests {
 
+// A key pressed and released in a running shipped game, a frame each.
+void PressKey(run_tests::ShippedRunFixture& game, engine::Key key);
+
 class DeveloperToolsFixture : public run_tests::ShippedRunFixture {
 public:
     DeveloperToolsFixture() : ShippedRunFixture(engine::Content::Developer::Include) {}
 
-    // A key pressed and released, a frame each.
-    void Press(engine::Key key);
+    void Press(engine::Key key) { PressKey(*this, key); }
     // The text of the command list window, or "" without one.
     std::string CommandList() const;
     bool CommandListShown() const;

@@ -16,9 +16,9 @@ void ChallengeGrantingVictory::Read(engine::FieldReader& r) {
     r.Field("ui", ui);
 }
 
-void ChallengeGrantingVictory::UnlockAchivement(const AchivementArgs& args) {
+void ChallengeGrantingVictory::OnUnlock(const AchivementArgs& args) {
     GrantChallenges(args, ui.Get(), AnnouncesChallenges());
-    Achievment::UnlockAchivement(args);
+    Achievment::OnUnlock(args);
 }
 
 void Achivement_OnShortCompain_Vicotry::OnRunVictory(const AchivementArgs& args) {

@@ -23,9 +23,9 @@ public:
     engine::TemplateRef ui;  // an ItemUnlockedUI template
 
     void Read(engine::FieldReader& r) override;
-    void UnlockAchivement(const AchivementArgs& args) override;
 
 protected:
+    void OnUnlock(const AchivementArgs& args) override;
     virtual bool AnnouncesChallenges() const { return true; }
 };
 

@@ -1,0 +1,42 @@
+// The developer commands on the profile.
+#include "game/tools/commands/ProfileCommands.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/meta/achievements/AchievementsController.h"
+#include "game/meta/achievements/Achievment.h"
+#include "game/run/progression/ChallengeRunController.h"
+
+namespace game {
+
+void Command_GetRandomAchievement::Read(engine::FieldReader& r) {
+    DebugCommand::Read(r);
+    r.Field("Achievements", Achievements);
+    r.Field("AchievementsController", AchievementsController);
+    r.Field("ChallengeRunController", ChallengeRunController);
+}
+
+void Command_GetRandomAchievement::DoAction(GameArgs&) {
+    game::AchievementsController* registry = AchievementsController.Get();
+    if (!registry) return;
+    for (Achievment* achievement : std::vector<Achievment*>(registry->activeAchivements)) {
+        const bool listed = std::any_of(Achievements.begin(), Achievements.end(),
+                                        [achievement](const auto& a) { return a.Get() == achievement; });
+        if (!listed) {
+            engine::Log::Info("Requested achievement in not included in command");
+            continue;
+        }
+        Achievment::AchivementArgs args = registry->CreateAchivementArgs();
+        if (ChallengeRunController) args.challenges = ChallengeRunController.Get();
+        achievement->UnlockAchivement(args);
+        return;
+    }
+    engine::Log::Info("Active achievements ended");
+}
+
+ENGINE_COMPONENT(Command_GetRandomAchievement);
+
+}  // namespace game
