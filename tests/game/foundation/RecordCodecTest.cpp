@@ -104,6 +104,7 @@ std::map<std::string, std::shared_ptr<Serializable>> Samples() {
     }));
     add(Make<ExplosionAchievementSaveData>([](ExplosionAchievementSaveData& r) { r.count = 17; }));
     add(Make<NoDamageSaveData>([](NoDamageSaveData& r) { r.isNoDamage = true; }));
+    add(Make<CheatRunSaveData>([](CheatRunSaveData& r) { r.cheatsUsed = true; }));
     add(Make<GameLevelSaveLoadData>([](GameLevelSaveLoadData& r) {
         r.saveDate = engine::FromCalendar(2026, 1, 2, 3, 4, 5);
         r.LevelGenSeed.s = {1, 0xFFFFFFFFu, 3, 0x80000000u};
