@@ -211,7 +211,12 @@ void GameProgressionController::LoadAwake(std::shared_ptr<ProgressionSaveData> d
         for (const std::string& name : data->itemNames)
             if (const engine::Template* item = all_items ? all_items->GetItem(name) : nullptr)
                 items.push_back(item);
-        pools->SetPool(items);
+        // Pools that had run out stay empty (the fallback pool gives): filling them with the default list
+        // would offer again the items the run has already had.
+        if (items.empty())
+            pools->ResetPools();
+        else
+            pools->SetPool(items);
     }
     if (saveLoadController) {
         const GameLevelSaveLoadData& run = saveLoadController->GetSaveData();

@@ -8,6 +8,7 @@
 #include "game/input/InputListener.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/campaign/LevelData.h"
+#include "game/run/pools/ItemPoolController.h"
 #include "tests/game/run/ProgressionFixture.h"
 
 namespace run_tests {
@@ -126,6 +127,18 @@ TEST_F(ProgressionTest, AContinuedRunRunsTheSavedStepAgainWithItsPoolsAndBothStr
     EXPECT_FALSE(RunSave().GetSaveData().isGameJustLoaded) << "the transition's save clears it";
     FinishTransition();
     EXPECT_FALSE(RunSave().GetSaveData().isGameJustLoaded);
+}
+
+TEST_F(ProgressionTest, AContinuedRunWhosePoolsRanOutKeepsThemEmpty) {
+    Play();
+    FinishTransition();
+    Progression().ItemPoolController->ResetPools();  // every item drawn
+    Progression().LoadNextStep();
+    Progression().LoadNextStep();  // saved with no item left
+    ASSERT_TRUE(SavedPart()->itemNames.empty());
+    Continue();
+    EXPECT_TRUE(Progression().ItemPoolController->GetAllPoolItemNames().empty())
+        << "not filled again with the default list";
 }
 
 }  // namespace
