@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "engine/ads/NoAdNetwork.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DataFolderLock.h"
 #include "engine/core/DeviceLanguage.h"
@@ -82,6 +83,8 @@ std::unique_ptr<engine::World> MakeWorld(engine::Content& content) {
     world->SetService<engine::DeviceLanguage>(std::make_shared<engine::EnvironmentDeviceLanguage>());
     world->SetService<engine::PreferenceStore>(
         std::make_shared<engine::PreferenceStore>(engine::PreferenceStore::DefaultFolder()));
+    // No ad network exists here: the ads adapter finds its initialisation refused and offers no ad.
+    engine::InstallAds(*world, std::make_shared<engine::NoAdNetwork>());
     return world;
 }
 

@@ -45,7 +45,8 @@ engine::Content::Developer DeveloperContent();
 // Loads the content; prints every problem and returns null when there is any.
 std::unique_ptr<engine::Content> LoadContent(const std::filesystem::path& folder);
 
-// Prepares a world with the real clock and the profile's preference store.
+// Prepares a world with the real clock, the profile's preference store and the ad service, which has no ad
+// network to offer ads from.
 std::unique_ptr<engine::World> MakeWorld(engine::Content& content);
 
 // Installs the real presentation on an open window: the window's screen, renderer and input, and OpenAL
