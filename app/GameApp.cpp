@@ -15,6 +15,8 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/openal/OpenAlAudio.h"
 #include "game/GameInfo.h"
+#include "game/foundation/localization/LanguageChoice.h"
+#include "game/foundation/localization/LocalizationData.h"
 
 namespace app {
 
@@ -99,13 +101,28 @@ engine::Presentation InstallWindowPresentation(engine::World& world, engine::Sdl
 engine::WindowSettings GameWindowSettings() {
     engine::WindowSettings settings;
     settings.title = std::string(game::kGameName) + " " + game::kGameVersion;
+    settings.fitToDisplay = true;  // as large as the display allows, phone-shaped
     return settings;
 }
 
-int Play(engine::Content& content) {
+bool OffersLanguage(const engine::Content& content, const std::string& code) {
+    for (const game::LocalizationData* language : content.assets().All<game::LocalizationData>())
+        if (language->language == code || language->id == code) return true;
+    return false;
+}
+
+std::string LanguageList(const engine::Content& content) {
+    std::string list;
+    for (const game::LocalizationData* language : content.assets().All<game::LocalizationData>())
+        list += (list.empty() ? "" : ", ") + language->language + " (" + language->lc_LanguageDisplayName + ")";
+    return list;
+}
+
+int Play(engine::Content& content, const std::string& language) {
     engine::SdlWindowDriver driver(GameWindowSettings());
     if (!driver.Open()) return kExitFailed;
     auto world = MakeWorld(content);
+    if (!language.empty()) world->SetService(std::make_shared<game::LanguageChoice>(language));
     InstallWindowPresentation(*world, driver);
     if (!world->LoadSceneNow(content.bootScene())) return kExitFailed;
     driver.Run(*world);

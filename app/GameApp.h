@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
@@ -54,11 +55,17 @@ std::unique_ptr<engine::World> MakeWorld(engine::Content& content);
 // driver does.
 engine::Presentation InstallWindowPresentation(engine::World& world, engine::SdlWindowDriver& driver);
 
-// The window settings of the game: its title and a phone-shaped window.
+// The window settings of the game: its title and a phone-shaped window, the largest that fits the display.
 engine::WindowSettings GameWindowSettings();
 
+// Whether the content offers a language of this device code ("ru") or asset id ("Language_Russian").
+bool OffersLanguage(const engine::Content& content, const std::string& code);
+// The languages offered, as "en (English), ru (Русский)".
+std::string LanguageList(const engine::Content& content);
+
 // Plays the game: opens the window, runs the boot scene until the window closes; returns the exit code.
-int Play(engine::Content& content);
+// A language code, when given, is the language to play in and to keep for later starts.
+int Play(engine::Content& content, const std::string& language = {});
 
 // Loads everything, builds every scene and template without starting them, prints each problem with its
 // file and path; returns the process exit code.

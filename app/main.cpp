@@ -1,6 +1,8 @@
-// The game executable: `undergrid` plays; `undergrid --check-content` only loads and checks all content.
+// The game executable: `undergrid` plays; `undergrid --language CODE` plays in that language and keeps it for
+// later starts; `undergrid --check-content` only loads and checks all content.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/GameApp.h"
 #include "engine/core/DataFolderLock.h"
@@ -10,8 +12,9 @@ namespace {
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--check-content]\n"
+                 "usage: %s [--language CODE | --check-content]\n"
                  "  without options     plays the game\n"
+                 "  --language CODE     plays in that language (en, ru) and keeps it for later starts\n"
                  "  --check-content     loads and checks all content, prints every problem\n"
                  "exit codes: %d done; %d the content has problems or the game cannot start; %d bad arguments;\n"
                  "            %d the game is already running on this profile\n",
@@ -24,13 +27,22 @@ int Usage(const char* program) {
 int main(int argc, char** argv) {
     app::PrepareProcess();
     const auto folder = app::FindContentFolder(argv[0]);
-    if (argc > 1 && std::strcmp(argv[1], "--check-content") == 0) return app::CheckContent(folder);
-    if (argc > 1) return Usage(argv[0]);
+    if (argc == 2 && std::strcmp(argv[1], "--check-content") == 0) return app::CheckContent(folder);
+    std::string language;
+    if (argc == 3 && std::strcmp(argv[1], "--language") == 0)
+        language = argv[2];
+    else if (argc > 1)
+        return Usage(argv[0]);
 
     // One copy of the game at a time plays on a profile; this one holds the lock until it ends.
     const engine::DataFolderLock lock(engine::PreferenceStore::DefaultFolder());
     if (!app::MayUseDataFolder(lock)) return app::kExitAlreadyRunning;
     auto content = app::LoadContent(folder);
     if (!content) return app::kExitFailed;
-    return app::Play(*content);
+    if (!language.empty() && !app::OffersLanguage(*content, language)) {
+        std::fprintf(stderr, "There is no language \"%s\"; the game offers: %s\n", language.c_str(),
+                     app::LanguageList(*content).c_str());
+        return app::kExitUsage;
+    }
+    return app::Play(*content, language);
 }

@@ -58,4 +58,8 @@ private:
 // The world's screen size, or the default size when no screen service is installed.
 Vec2Int ScreenSize(const World& world);
 
+// The largest size of the shape `shape` (width to height) that fits in `available`: what a window opens at
+// on a display of that usable size. Each side is at least 1.
+Vec2Int LargestFit(Vec2Int shape, Vec2Int available);
+
 }  // namespace engine

@@ -3,8 +3,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlScreen.h"
@@ -30,11 +33,21 @@ bool SdlWindowDriver::Open() {
         Log::Info(std::string("No gamepad support: ") + SDL_GetError());
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings_.width, settings_.height, flags);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings_.width, settings_.height};
+    if (settings_.fitToDisplay) place = FitToDisplay(0, {0, 0, 0, 0}, place);
+    window_ = SDL_CreateWindow(settings_.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window_) {
         Log::Error(std::string("Cannot open the game window: ") + SDL_GetError());
         return false;
+    }
+    // The frame that a window manager draws around the window is known once it is shown.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (settings_.fitToDisplay && SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+        const SDL_Rect framed = FitToDisplay(std::max(0, SDL_GetWindowDisplayIndex(window_)),
+                                             {left, top, left + right, top + bottom}, place);
+        SDL_SetWindowSize(window_, framed.w, framed.h);
+        SDL_SetWindowPosition(window_, framed.x, framed.y);
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -43,6 +56,14 @@ bool SdlWindowDriver::Open() {
         return false;
     }
     return true;
+}
+
+SDL_Rect SdlWindowDriver::FitToDisplay(int display, SDL_Rect frame, SDL_Rect asked) const {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return asked;
+    const Vec2Int size = LargestFit({settings_.width, settings_.height}, {usable.w - frame.w, usable.h - frame.h});
+    return {usable.x + frame.x + (usable.w - frame.w - size.x) / 2,
+            usable.y + frame.y + (usable.h - frame.h - size.y) / 2, size.x, size.y};
 }
 
 PresentationBackends SdlWindowDriver::Backends() {

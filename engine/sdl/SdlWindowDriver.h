@@ -9,6 +9,7 @@
 #include "engine/present/Presentation.h"
 
 union SDL_Event;
+struct SDL_Rect;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -20,6 +21,9 @@ struct WindowSettings {
     std::string title = "Undergrid";
     int width = 540;
     int height = 960;  // phone-shaped by default
+    // Opens at the largest size of the shape width x height that fits the usable area of the display (the
+    // desktop less its panels, and the window's frame), centred on it, in place of width x height.
+    bool fitToDisplay = false;
     bool resizable = true;
     int targetFps = 60;
 };
@@ -48,6 +52,11 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    // Where the window goes on the display to fit its usable area, centred: `frame` holds the window frame's
+    // left and top sides in x and y and its whole width and height in w and h. `asked` when the display's
+    // area is unknown.
+    SDL_Rect FitToDisplay(int display, SDL_Rect frame, SDL_Rect asked) const;
+
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

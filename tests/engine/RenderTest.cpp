@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Tilemap.h"
 #include "engine/sdl/SdlOffscreenRenderer.h"
 #include "engine/ui/Text.h"
@@ -160,6 +161,21 @@ TEST_F(RenderTest, TilesAreDrawnRowByRowFromTheBottomWhateverOrderTheyWereSetIn)
     std::vector<engine::Vec2Int> drawn;
     for (const auto& q : quads) drawn.push_back(floor->WorldToCell(q.position));
     EXPECT_EQ(drawn, (std::vector<engine::Vec2Int>{{0, -4}, {0, 0}, {1, 0}, {5, 1}, {-1, 2}, {3, 2}}));
+}
+
+// The window's first size: the phone's shape as large as the display allows, on any display.
+TEST(LargestFit, FillsTheDisplaysHeightUnlessTheWidthWouldOverflow) {
+    struct Case {
+        engine::Vec2Int display, expected;
+    } cases[] = {
+        {{720, 1280}, {720, 1280}},   // a portrait display of the same shape
+        {{1280, 720}, {405, 720}},    // landscape: as tall as the display
+        {{1920, 1040}, {585, 1040}},  // a desktop less its panel
+        {{500, 1280}, {500, 888}},    // narrower than the shape: as wide as the display
+        {{0, 0}, {1, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::LargestFit({540, 960}, c.display), c.expected) << c.display.x << " x " << c.display.y;
 }
 
 }  // namespace

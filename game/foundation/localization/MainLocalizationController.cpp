@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/foundation/localization/LanguageChoice.h"
 #include "game/foundation/localization/LocalizationFileReader.h"
 #include "game/foundation/localization/StaticLocalizedTextCollector.h"
 #include "game/foundation/options/OptionsSaveLoadDataHolder.h"
@@ -51,18 +52,45 @@ void MainLocalizationController::Start() {
     SetUpComplete.Invoke();
 }
 
-const LocalizationData* MainLocalizationController::ChooseLanguage() const {
+// The language asked for at launch wins and is stored; else the saved one; else the device's or the default,
+// which the record then keeps (written with the profile), so that the player's language does not change with
+// the device's setting between two starts.
+const LocalizationData* MainLocalizationController::ChooseLanguage() {
     OptionsSaveLoadDataHolder* options = nullptr;
-    if (SaveLoadController::Instance && SaveLoadController::Instance->TryGetSaveLoadComponent(options) &&
-        options->HasSaveData())
+    SaveLoadController* store = SaveLoadController::Instance;
+    if (store && !store->TryGetSaveLoadComponent(options)) options = nullptr;
+    if (const auto* choice = world().Service<LanguageChoice>())
+        if (const int index = IndexOfLanguage(choice->code); index >= 0) {
+            if (options) {
+                options->GetSaveData().selectedLanguage = index;
+                options->Save_SaveData(*store);
+            }
+            return all_languages[static_cast<size_t>(index)].Get();
+        }
+    if (options && options->HasSaveData())
         if (const game::LocalizationData* saved = GetLanguage(options->GetSaveData().selectedLanguage))
             return saved;
+    const game::LocalizationData* chosen = default_LocalizationData.Get();
     if (const auto* device = world().Service<engine::DeviceLanguage>()) {
         const std::string code = device->LanguageCode();
         for (const auto& language : all_languages)
-            if (language && !code.empty() && language->language == code) return language.Get();
+            if (language && !code.empty() && language->language == code) {
+                chosen = language.Get();
+                break;
+            }
     }
-    return default_LocalizationData.Get();
+    if (options)
+        for (size_t i = 0; i < all_languages.size(); ++i)
+            if (all_languages[i].Get() == chosen) options->GetSaveData().selectedLanguage = static_cast<int>(i);
+    return chosen;
+}
+
+int MainLocalizationController::IndexOfLanguage(const std::string& code) const {
+    for (size_t i = 0; i < all_languages.size(); ++i)
+        if (const game::LocalizationData* language = all_languages[i].Get();
+            language && !code.empty() && (language->language == code || language->id == code))
+            return static_cast<int>(i);
+    return -1;
 }
 
 void MainLocalizationController::FillTable(Table& table, const game::LocalizationData* language) {

@@ -1,5 +1,6 @@
 // MainLocalizationController: the persistent holder of the language tables. At start it picks the language
-// (the one saved in the "Options" record, else the device's, else the default), loads the default table and
+// (the one asked for at launch, else the one saved in the "Options" record, else the device's, else the
+// default; the record keeps what was picked), loads the default table and
 // the chosen one, and answers GetString(key) from the chosen table with the default table as fallback.
 //
 //     std::string title = MainLocalizationController::GetString("Menu_Play");
@@ -63,7 +64,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    const game::LocalizationData* ChooseLanguage() const;
+    const game::LocalizationData* ChooseLanguage();
+    // The index in all_languages of the language with this device code or asset id, else -1.
+    int IndexOfLanguage(const std::string& code) const;
     void LoadDeafaultTable();
     void LoadNewHashTable();
     // Empties the table and fills it from the language's file; logs the entry count when it was read.

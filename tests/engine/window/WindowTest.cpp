@@ -44,7 +44,9 @@ TEST(GameWindow, OpensUnderAVirtualDisplayAndItsScreenshotShowsTheScene) {
     engine::Content content(f.folder.path());
     ASSERT_TRUE(content.Load().empty()) << content.problems().ToString();
 
-    engine::SdlWindowDriver driver(app::GameWindowSettings());
+    engine::WindowSettings settings = app::GameWindowSettings();
+    settings.fitToDisplay = false;
+    engine::SdlWindowDriver driver(settings);
     ASSERT_TRUE(driver.Open()) << "no window (is a display there?)";
     const std::filesystem::path shot = std::filesystem::path(UG_TEST_OUTPUT_DIR) / "window.png";
     {
@@ -79,6 +81,24 @@ TEST(GameWindow, OpensUnderAVirtualDisplayAndItsScreenshotShowsTheScene) {
             if (PixelAt(image, x, y).r > 200 && PixelAt(image, x, y).b > 200) ++lit;
     EXPECT_GT(lit, 100);
     SDL_FreeSurface(image);
+}
+
+// The game's own window: as tall as the display's usable area allows (or as wide, on a narrow display), in the
+// phone's shape, and centred.
+TEST(GameWindow, OpensAtTheLargestPhoneShapeThatFitsTheDisplayCentred) {
+    engine::SdlWindowDriver driver(app::GameWindowSettings());
+    ASSERT_TRUE(driver.Open()) << "no window (is a display there?)";
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(driver.window(), &x, &y);
+    SDL_GetWindowSize(driver.window(), &w, &h);
+    EXPECT_TRUE(h == usable.h || w == usable.w) << w << " x " << h << " on " << usable.w << " x " << usable.h;
+    EXPECT_LE(w, usable.w);
+    EXPECT_LE(h, usable.h);
+    EXPECT_NEAR(static_cast<double>(w) / h, 540.0 / 960.0, 0.01);
+    EXPECT_NEAR(x - usable.x, usable.x + usable.w - (x + w), 1);
+    EXPECT_NEAR(y - usable.y, usable.y + usable.h - (y + h), 1);
 }
 
 }  // namespace

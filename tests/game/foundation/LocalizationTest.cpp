@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/foundation/localization/ITextLabel.h"
+#include "game/foundation/localization/LanguageChoice.h"
 #include "game/foundation/localization/LocalizationContentCheck.h"
 #include "game/foundation/localization/LocalizationFileReader.h"
 #include "game/foundation/localization/MainLocalizationController.h"
@@ -101,6 +102,33 @@ TEST_F(LocalizationTest, TheLanguageIsTheSavedOneThenTheDevicesThenTheDefault) {
         EXPECT_TRUE(MainLocalizationController::IsSetUp);
         ASSERT_TRUE(MainLocalizationController::GetCurentData());
         EXPECT_EQ(MainLocalizationController::GetCurentData()->id, c.expected);
+    }
+}
+
+// What a player sees on the first start stays on later ones, whatever the device says then; a language asked
+// for at launch (the game's flag) replaces it and is kept the same way; a language the game lacks is no choice.
+TEST_F(LocalizationTest, TheFirstStartsLanguageAndOneAskedForAtLaunchAreKeptForLaterStarts) {
+    struct Start {
+        const char* device;
+        const char* asked;  // at launch; "" for none
+        const char* expected;
+    } starts[] = {
+        {"ru", "", "Russian"},  // a first start takes the device's language
+        {"en", "", "Russian"},  // and a later one keeps it
+        {"ru", "en", "English"},
+        {"ru", "", "English"},
+        {"en", "Russian", "Russian"},  // an asset id names a language too
+        {"en", "fr", "Russian"},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(std::string(s.device) + " asked \"" + s.asked + "\"");
+        game.Relaunch();  // the previous start's records reach storage as it ends
+        game.world->SetService<engine::DeviceLanguage>(std::make_shared<engine::FixedDeviceLanguage>(s.device));
+        if (*s.asked) game.world->SetService(std::make_shared<LanguageChoice>(s.asked));
+        game.Load();
+        game.Frame();
+        ASSERT_TRUE(MainLocalizationController::GetCurentData());
+        EXPECT_EQ(MainLocalizationController::GetCurentData()->id, s.expected);
     }
 }
 
