@@ -1,8 +1,10 @@
-// Named input actions mapped from keys by a content file, with just-pressed callbacks:
+// Named input actions mapped from keys (a gamepad's buttons among them) and mouse buttons (0 left, 1 right,
+// 2 middle) by a content file, with just-pressed callbacks:
 //   {"type": "InputActionMap", "id": "input/Actions",
-//    "actions": [{"name": "UICancel", "keys": ["Escape", "Backspace"]}, ...]}
-// An action is held while any of its keys is held; it is just pressed in the frame it goes from not held to
-// held (so holding a key, key repeats or a second key of the same action raise nothing more).
+//    "actions": [{"name": "UICancel", "keys": ["Escape", "Backspace", "GamepadEast"]},
+//                {"name": "AlternativeAction", "keys": ["F", "GamepadNorth"], "mouseButtons": [1]}, ...]}
+// An action is held while any of its bindings is held; it is just pressed in the frame it goes from not held
+// to held (so holding a key, key repeats or a second binding of the same action raise nothing more).
 #pragma once
 
 #include <map>
@@ -24,6 +26,7 @@ public:
     struct Action {
         std::string name;
         std::vector<Key> keys;
+        std::vector<int> mouseButtons;
         void Read(FieldReader& r);
     };
     std::vector<Action> actions;
@@ -41,6 +44,8 @@ public:
 
     bool GetButton(const std::string& name) const;
     bool GetButtonDown(const std::string& name) const;
+    // Whether the action was just pressed by one of its mouse buttons: the press aims at the pointer.
+    bool GetButtonDownByMouse(const std::string& name) const;
     // The event raised when the action is just pressed; an action the map does not name never fires.
     Event<>& ButtonJustPressed(const std::string& name);
 
@@ -49,11 +54,14 @@ public:
 
 private:
     struct State {
-        std::vector<Key> keys;
+        InputActionMap::Action bindings;
         bool held = false;
         bool pressed = false;
+        bool pressedByMouse = false;
         std::unique_ptr<Event<>> justPressed = std::make_unique<Event<>>();
     };
+    bool Held(const State& s) const;
+
     Input& input_;
     std::map<std::string, State, std::less<>> actions_;
 };

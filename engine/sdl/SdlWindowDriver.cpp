@@ -61,7 +61,8 @@ bool SdlWindowDriver::Open() {
 SDL_Rect SdlWindowDriver::FitToDisplay(int display, SDL_Rect frame, SDL_Rect asked) const {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return asked;
-    const Vec2Int size = LargestFit({settings_.width, settings_.height}, {usable.w - frame.w, usable.h - frame.h});
+    const Vec2Int size =
+        LargestFit({settings_.width, settings_.height}, {usable.w - frame.w, usable.h - frame.h});
     return {usable.x + frame.x + (usable.w - frame.w - size.x) / 2,
             usable.y + frame.y + (usable.h - frame.h - size.y) / 2, size.x, size.y};
 }
@@ -76,32 +77,36 @@ PresentationBackends SdlWindowDriver::Backends() {
     return b;
 }
 
+void SdlWindowDriver::PumpEvents(World& world) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                world.Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                world.applicationPause.Invoke(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                world.applicationPause.Invoke(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.applicationFocus.Invoke(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.applicationFocus.Invoke(false);
+                break;
+            default:
+                break;
+        }
+        for (auto& h : handlers_) h(e);
+    }
+}
+
 void SdlWindowDriver::Run(World& world, long maxFrames) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const double frameSeconds = 1.0 / settings_.targetFps;
     Uint64 last = SDL_GetPerformanceCounter();
     for (long frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT:
-                    world.Quit();
-                    break;
-                case SDL_APP_WILLENTERBACKGROUND:
-                    world.applicationPause.Invoke(true);
-                    break;
-                case SDL_APP_DIDENTERFOREGROUND:
-                    world.applicationPause.Invoke(false);
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.applicationFocus.Invoke(true);
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.applicationFocus.Invoke(false);
-                    break;
-                default:
-                    break;
-            }
-            for (auto& h : handlers_) h(e);
-        }
+        PumpEvents(world);
         if (world.quitRequested()) break;
 
         const Uint64 now = SDL_GetPerformanceCounter();

@@ -39,6 +39,9 @@ public:
     bool Open();
     // Runs frames until the window closes or world.Quit() is called; maxFrames < 0 runs without limit.
     void Run(World& world, long maxFrames = -1);
+    // Hands the window's pending events to the world and the backends (what each frame of Run begins with);
+    // a caller that steps the world itself, with times of its own, calls it before each step.
+    void PumpEvents(World& world);
 
     // The screen, renderer and input backends on this window (the audio backend is left to the caller). The
     // world that uses them must go before the driver does.

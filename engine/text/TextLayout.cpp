@@ -1,6 +1,8 @@
 // Line breaking, alignment and run building for rich text.
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
+
 #include "engine/graphics/Sprite.h"
 #include "engine/text/TextSpriteSet.h"
 
@@ -92,6 +94,17 @@ TextLayoutResult LayoutText(const RichText& text, const TextLayoutParams& p, Ren
         if (p.align == TextAlign::Center) left += (p.box.width - width) / 2;
         if (p.align == TextAlign::Right) left += p.box.width - width;
         const float baseline = top - m.ascent - m.lineHeight * static_cast<float>(li);
+        if (width > 0 && !line.items.empty() && line.items.front().element < visible) {
+            const Rect covered{left, baseline - m.descent, width, m.ascent + m.descent};
+            if (out.bounds.width <= 0) {
+                out.bounds = covered;
+            } else {
+                const float x0 = std::min(out.bounds.x, covered.x), y0 = std::min(out.bounds.y, covered.y);
+                const float x1 = std::max(out.bounds.x + out.bounds.width, covered.x + covered.width);
+                const float y1 = std::max(out.bounds.y + out.bounds.height, covered.y + covered.height);
+                out.bounds = {x0, y0, x1 - x0, y1 - y0};
+            }
+        }
         TextRun* run = nullptr;
         for (const Placed& item : line.items) {
             if (item.element >= visible) break;

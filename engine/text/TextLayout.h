@@ -48,6 +48,9 @@ struct TextLayoutResult {
     std::vector<TextRun> runs;
     std::vector<TextSprite> sprites;
     int lineCount = 0;
+    // What the laid-out lines cover, screen pixels (each line from its descent to its ascent, across its
+    // width); empty without a visible character. It may reach beyond the box: a line that does not fit.
+    Rect bounds;
 };
 
 TextLayoutResult LayoutText(const RichText& text, const TextLayoutParams& params, RenderBackend& measure);

@@ -28,15 +28,15 @@ bool Canvas::isRoot() const {
 }
 
 namespace {
-void LayOutTree(GameObject& object, const Rect& parentRect) {
+void LayOutTree(GameObject& object, const Rect& parentRect, bool landscape) {
     Rect own{0, 0, 0, 0};
     if (auto* rt = object.GetComponent<RectTransform>()) {
-        rt->LayOut(parentRect);
+        rt->LayOut(parentRect, landscape);
         own = rt->rect();
     }
     if (auto* grid = object.GetComponent<GridLayoutGroup>(); grid && grid->enabled()) grid->Arrange(own);
     for (auto& child : object.children())
-        if (child->activeSelf()) LayOutTree(*child, own);
+        if (child->activeSelf()) LayOutTree(*child, own, landscape);
 }
 }  // namespace
 
@@ -53,7 +53,7 @@ void Canvas::LayOut(Vec2Int screen) {
     t.localScale = {div(scale_, parentScale.x), div(scale_, parentScale.y), 1};
     t.SetPosition({0, 0, 0});
     for (auto& child : gameObject().children())
-        if (child->activeSelf()) LayOutTree(*child, rect_);
+        if (child->activeSelf()) LayOutTree(*child, rect_, screen.x > screen.y);
 }
 
 std::vector<Canvas*> CanvasesInDrawOrder(const World& world) {

@@ -1,6 +1,7 @@
 // Canvas: the root of a screen-space UI tree. It fills the screen and scales its tree from a reference
 // resolution, so the same layout fits a phone-shaped and a desktop window: the scale blends the width ratio
-// and the height ratio (geometrically) by `matchWidthOrHeight` (0 follows the width, 1 the height).
+// and the height ratio (geometrically) by `matchWidthOrHeight` (0 follows the width, 1 the height). On a
+// screen wider than tall its rectangles take their landscape placements (see RectTransform).
 // Canvases draw over the world in the order of their layer, then `sortingOrder`; the layers are the HUD's.
 //   {"type": "Canvas", "layer": "MenuUI", "referenceResolution": [540, 960], "matchWidthOrHeight": 0.5}
 #pragma once

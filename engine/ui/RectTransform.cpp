@@ -9,17 +9,41 @@
 
 namespace engine {
 
-void RectTransform::Read(FieldReader& r) {
+void RectTransform::Placement::Read(FieldReader& r) {
     r.Field("anchorMin", anchorMin);
     r.Field("anchorMax", anchorMax);
     r.Field("pivot", pivot);
     r.Field("position", anchoredPosition);
     r.Field("size", sizeDelta);
-    size_ = sizeDelta;
 }
 
-void RectTransform::LayOut(const Rect& parent) {
+void RectTransform::Read(FieldReader& r) {
+    Placement portrait = Current();
+    portrait.Read(r);
+    Use(portrait);
+    size_ = sizeDelta;
+    Placement landscape = portrait;  // what it does not name stays as in portrait
+    if (r.Field("landscape", landscape)) other_ = landscape;
+}
+
+void RectTransform::Use(const Placement& p) {
+    anchorMin = p.anchorMin;
+    anchorMax = p.anchorMax;
+    pivot = p.pivot;
+    anchoredPosition = p.anchoredPosition;
+    sizeDelta = p.sizeDelta;
+}
+
+void RectTransform::LayOut(const Rect& parent, bool landscapeScreen) {
     Vec3& local = transform().localPosition;
+    if (other_ && landscapeScreen != landscape_) {
+        // The screen turned: the placement in use is kept as it is now, the other one comes in.
+        const Placement now = Current();
+        Use(*other_);
+        other_ = now;
+        landscape_ = landscapeScreen;
+        laidOut_ = false;  // the transform's position belongs to the other placement
+    }
     // Someone moved the transform since the last layout: the move becomes part of the anchored position.
     if (laidOut_ && (local.x != written_.x || local.y != written_.y))
         anchoredPosition += Vec2{local.x - written_.x, local.y - written_.y};

@@ -80,8 +80,16 @@ Canvas Drill() {
     return c;
 }
 
+// Gold arms in a dark outline, so that the burst stays clear on a gold tile too.
 Canvas Starburst() {
     Canvas c(32, 32);
+    for (int o = -2; o <= 2; ++o) {
+        Thick(c, 2, 16 + o, 13, 16 + o, 1, kOutline);
+        Thick(c, 19, 16 + o, 30, 16 + o, 1, kOutline);
+        Thick(c, 16 + o, 2, 16 + o, 13, 1, kOutline);
+        Thick(c, 16 + o, 19, 16 + o, 30, 1, kOutline);
+    }
+    c.FillCircle(16.5f, 16.5f, 4.5f, kOutline);
     for (int o = -1; o <= 1; ++o) {
         Thick(c, 3, 16 + o, 12, 16 + o, 1, kGold);
         Thick(c, 20, 16 + o, 29, 16 + o, 1, kGold);

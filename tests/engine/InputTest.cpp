@@ -197,17 +197,52 @@ TEST_F(InputTest, TheLastDeviceUsedFollowsKeysMouseTouchAndGamepad) {
     EXPECT_EQ(input->lastDevice(), D::KeyboardMouse) << "the latest event wins";
 }
 
+// One action on a key, a mouse button and a gamepad button: each presses it; a second binding held with the
+// first presses nothing more; only the mouse's press says that it aims at the pointer.
+TEST_F(InputTest, AnActionIsPressedByItsKeyMouseButtonAndGamepadButton) {
+    engine::InputActions& actions = *f.present->actions;
+    int presses = 0;
+    actions.ButtonJustPressed("Alt").Add([&] { ++presses; });
+    in->MouseDown({40, 50}, 1);
+    f.Step();
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(actions.GetButtonDownByMouse("Alt"));
+    EXPECT_EQ(input->touchCount(), 0) << "only the left button is a finger";
+    in->KeyDown(engine::Key::GamepadNorth);  // while the mouse button is still held
+    f.Step();
+    EXPECT_EQ(presses, 1);
+    in->MouseUp({40, 50}, 1);
+    in->KeyUp(engine::Key::GamepadNorth);
+    f.Step();
+    in->KeyDown(engine::Key::GamepadNorth);
+    f.Step();
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(actions.GetButtonDownByMouse("Alt"));
+    EXPECT_TRUE(input->GetKey(engine::Key::GamepadNorth));
+    in->FocusLost();  // a release lost with the focus: the next press is heard
+    f.Step();
+    EXPECT_FALSE(input->GetKey(engine::Key::GamepadNorth));
+    in->KeyDown(engine::Key::F);
+    f.Step();
+    EXPECT_EQ(presses, 3);
+    EXPECT_FALSE(actions.GetButtonDownByMouse("Alt"));
+}
+
 TEST(InputActionMapTest, ContentNamesKeysAndReportsBadOnes) {
     testing_support::TempFolder folder;
     folder.Write("project.json", R"({"bootScene": "Boot"})");
     folder.Write("scenes/Boot.json", R"({"objects": []})");
     folder.Write("assets/input.json", R"({"type": "InputActionMap", "id": "input/Actions", "actions": [
-        {"name": "Accept", "keys": ["Return", "Enterr"]}, {"name": "Accept", "keys": []}]})");
+        {"name": "Accept", "keys": ["Return", "Enterr"]}, {"name": "Accept", "keys": []},
+        {"name": "Alt", "mouseButtons": [3], "keys": ["GamepadZ"]}]})");
     engine::Content content(folder.path());
     const engine::ContentProblems& problems = content.Load();
     EXPECT_TRUE(problems.Mentions({"actions[0].keys[1]", "unknown value \"Enterr\""})) << problems.ToString();
     EXPECT_TRUE(problems.Mentions({"actions[1].name", "named twice"})) << problems.ToString();
-    EXPECT_TRUE(problems.Mentions({"actions[1].keys", "at least one key"})) << problems.ToString();
+    EXPECT_TRUE(problems.Mentions({"actions[1]", "at least one key or mouse button"})) << problems.ToString();
+    EXPECT_TRUE(problems.Mentions({"actions[2].mouseButtons", "0 (left), 1 (right) or 2 (middle)"}))
+        << problems.ToString();
+    EXPECT_TRUE(problems.Mentions({"actions[2].keys[0]", "unknown value \"GamepadZ\""})) << problems.ToString();
 }
 
 }  // namespace

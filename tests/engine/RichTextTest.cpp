@@ -83,6 +83,13 @@ TEST(RichText, LongTextWrapsAtSpacesInsideItsBox) {
     EXPECT_EQ(layout.runs[1].text, "three four");
     EXPECT_LT(layout.runs[1].baseline.y, layout.runs[0].baseline.y);
     EXPECT_EQ(f.present->recording()->AllText(), "one two three four");
+    // The lines cover the box's width (the longer one) and two lines from the top, in screen pixels.
+    const engine::Rect box = f.Find("Canvas/Label")->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(layout.bounds.x, box.x, 0.01f);
+    EXPECT_NEAR(layout.bounds.width, 100, 0.01f);
+    EXPECT_NEAR(layout.bounds.y + layout.bounds.height, box.y + box.height, 0.01f);
+    EXPECT_GT(layout.bounds.height, 20 + 12);  // more than one line of 20-pixel text
+    EXPECT_LT(layout.bounds.height, box.height);
 }
 
 TEST(RichText, ALabelIsLaidOutAgainOnlyWhenItsTextSizeOrBoxChangesAndHasNoLayoutOnceEmpty) {

@@ -1,6 +1,6 @@
 // UI: pointer events reach the topmost widget, canvas groups block or pass the pointer, the pointer-over-UI
-// test agrees, anchored rectangles follow the window's size, grid layouts place their children, and the widgets
-// change their values.
+// test agrees, anchored rectangles follow the window's size, grid layouts place their children, and the
+// widgets change their values.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -51,7 +51,10 @@ const char* kScene = R"({"objects": [{"name": "Canvas", "components": [{"type": 
   {"name": "Corner", "components": [
     {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1], "position": [-10, -20], "size": [100, 50]}]},
   {"name": "Bar", "components": [
-    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 0], "size": [-40, 60]}]}
+    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 0], "size": [-40, 60]}]},
+  {"name": "Side", "components": [
+    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "position": [0, 0], "size": [-40, 60],
+     "landscape": {"anchorMax": [0, 1], "pivot": [0, 0.5], "size": [60, -40]}}]}
 ]}]})";
 
 class UiTest : public ::testing::Test {
@@ -217,6 +220,33 @@ TEST_F(UiTest, AnchoredRectanglesKeepTheirPlacesWhenTheWindowIsResized) {
         EXPECT_NEAR(b.x + b.width, c.screen.x - 20 * c.scale, 0.01f);
         EXPECT_NEAR(b.y, 0, 0.01f);
     }
+}
+
+// The side bar lies along the bottom of a portrait screen and along the left side of a landscape one; a move
+// made in one placement is still there when the screen turns back.
+TEST_F(UiTest, ARectangleWithALandscapePlacementTakesItWhileTheScreenIsWiderThanTall) {
+    auto* bar = f.Find("Canvas/Side")->GetComponent<engine::RectTransform>();
+    auto* corner = f.Find("Canvas/Corner")->GetComponent<engine::RectTransform>();
+    const float scale = std::sqrt(960.0f / 540 * 540.0f / 960);  // 960 x 540: the canvas is 960 x 540 too
+    f.present->headlessScreen->SetResolution(960, 540, false);
+    f.Step();
+    engine::Rect b = bar->ScreenRect();
+    EXPECT_NEAR(b.x, 0, 0.01f);
+    EXPECT_NEAR(b.width, 60 * scale, 0.01f);
+    EXPECT_NEAR(b.y, 20 * scale, 0.01f);
+    EXPECT_NEAR(b.height, 540 - 40 * scale, 0.01f);
+    EXPECT_NEAR(corner->ScreenRect().x + 100, 960 - 10, 0.01f) << "one placement only: it stays as it is";
+    bar->transform().localPosition.x += 25;  // moved in landscape
+    f.Step();
+    f.present->headlessScreen->SetResolution(540, 960, false);
+    f.Step();
+    b = bar->ScreenRect();
+    EXPECT_NEAR(b.x, 20, 0.01f);
+    EXPECT_NEAR(b.y, 0, 0.01f);
+    EXPECT_NEAR(b.width, 500, 0.01f);
+    f.present->headlessScreen->SetResolution(960, 540, false);
+    f.Step();
+    EXPECT_NEAR(bar->ScreenRect().x, 25 * scale, 0.01f);
 }
 
 TEST_F(UiTest, MovingAUiTransformMovesItsAnchoredPosition) {

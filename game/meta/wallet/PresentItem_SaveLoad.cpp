@@ -49,7 +49,7 @@ void PresentItem_SaveLoad::AddRandomItem() {
         std::vector<const engine::Template*> candidates;
         if (const ItemPool* treasure = pools->GetPool(ItemPoolType::trasure))
             for (const engine::TemplateRef& item : treasure->items)
-                if (const Item* data = ItemHolder_SO::ItemOf(item.Get()); data && !data->isUseItem)
+                if (const Item* data = ItemHolder_SO::ItemOf(item.Get()); data && data->IsPassive())
                     candidates.push_back(item.Get());
         for (int i = 0; i < present.itemsCount && !candidates.empty(); ++i) {
             const int index = engine::Random::Global().Range(0, static_cast<int>(candidates.size()));

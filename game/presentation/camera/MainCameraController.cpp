@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/input/GameLevelInputManager.h"
 #include "game/input/InputListener.h"
@@ -44,13 +45,27 @@ void MainCameraController::Start() {
 void MainCameraController::FitBoard() {
     const std::optional<engine::Rect> board = BoardWorldRect();
     if (!cam || !board) return;
-    const engine::Rect screen = cam->pixelRect();
+    const engine::Vec2Int size = engine::ScreenSize(world());
+    const engine::Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     const engine::Rect area = boardArea ? boardArea->ScreenRect() : screen;
     const float width = board->width + 2 * boardMargin, height = board->height + 2 * boardMargin;
-    if (width <= 0 || height <= 0 || area.width <= 0 || area.height <= 0) return;
+    if (width <= 0 || height <= 0 || area.width <= 0 || area.height <= 0 || size.x <= 0 || size.y <= 0)
+        return;
+    // The camera's view keeps the screen's size and moves its centre to the area's: the board, which the
+    // camera looks at, is drawn in the middle of the space the HUD leaves it.
+    cam->viewport = {(area.x + area.width / 2 - screen.width / 2) / screen.width,
+                     (area.y + area.height / 2 - screen.height / 2) / screen.height, 1, 1};
     const float pixelsPerUnit = std::min(area.width / width, area.height / height);
     cam->orthographicSize =
         std::clamp(screen.height / (2 * pixelsPerUnit), minCameraZoomValue, maxCameraZoomValue);
+    fittedScreen_ = size;
+    fitted_ = true;
+}
+
+void MainCameraController::Update() {
+    // A window resized or a phone turned: the board fits the new free area. The HUD has been laid out for
+    // the new size when the frame began.
+    if (fitted_ && engine::ScreenSize(world()) != fittedScreen_) FitBoard();
 }
 
 void MainCameraController::SetListener(InputListener* listener) {

@@ -1,7 +1,8 @@
 // The level's entry point for camera input: drags pan the map (only while the camera's listener holds
-// input), pinches and the mouse wheel zoom it within its limits. At every level set-up it zooms so that the
-// whole board, with a margin, fits the HUD's free area (`boardArea`; none: the whole screen). It is the
-// end-of-run screen's IBoardCamera.
+// input), pinches and the mouse wheel zoom it within its limits. At every level set-up, and whenever the
+// screen changes size or turns, it centres the view on the HUD's free area (`boardArea`; none: the whole
+// screen) and zooms so that the whole board, with a margin, fits it. It is the end-of-run screen's
+// IBoardCamera.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -42,7 +43,7 @@ public:
     void Touch_Scroll(float scrollY, float zoomSpeed);
     // The mouse wheel (positive: away from the player, zoom in), while the camera's listener holds input.
     void On_MouseScroll(float axis);
-    // Zooms so that the board fits the free area, within the zoom limits.
+    // Centres the view on the free area and zooms so that the board fits it, within the zoom limits.
     void FitBoard();
 
     InputListener* GetListener() const override { return Listener.Get(); }
@@ -50,9 +51,13 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     bool ListenerHoldsInput() const;
+
+    engine::Vec2Int fittedScreen_;  // the screen size of the last fit; none before the first
+    bool fitted_ = false;
 };
 
 }  // namespace game

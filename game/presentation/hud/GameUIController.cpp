@@ -116,7 +116,12 @@ engine::Vec3 GameUIController::WorldPositionOf(const engine::Component* panel) c
 }
 
 engine::Vec3 GameUIController::GoldCounterWorldPosition() const {
-    return WorldPositionOf(playerGoldUIController.Get());
+    // The coin (the panel's animated icon) rather than the number: a coin flying in must not hide the digit
+    // it changes.
+    const PlayerGoldUIController* gold = playerGoldUIController.Get();
+    const engine::Animator* coin = gold ? gold->animator.Get() : nullptr;
+    if (coin && coin->GetComponent<engine::RectTransform>()) return WorldPositionOf(coin);
+    return WorldPositionOf(gold);
 }
 
 engine::Vec3 GameUIController::TrinketPanelWorldPosition() const {

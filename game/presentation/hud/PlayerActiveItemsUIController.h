@@ -1,6 +1,9 @@
 // The HUD's active items: the selected item in slot 0 and the others after it in inventory order, each with
-// a charge badge (empty, one charge, two or more) for items that use charges; the selected item glows while
-// it can be used, and a hint shows when it has an alternative use. The swap button switches the item.
+// a charge badge for items that use charges (one badge per count: `chargeSprites`, the last for any count
+// above; else empty, one charge, two or more); the selected item glows while it can be used. The swap button
+// switches the item, a tap on a slot with a button selects the item it shows, and the alternative-use control
+// (the parent of `altFireTip`, shown while the selected item has one) is that item's alternative use: the
+// level input's alternative action, as the right mouse button, a key or a gamepad button raise it.
 #pragma once
 
 #include <vector>
@@ -26,15 +29,22 @@ public:
     std::vector<engine::Ref<engine::Image>> charges;  // each slot's charge badge
     engine::Ref<engine::Button> swapButton;
     engine::AssetRef<engine::Sprite> noCharge, fullCharge, doubleCharge;
-    engine::AssetRef<engine::Material> active;  // the selected item while it can be used
-    engine::Ref<engine::Text> altFireTip;       // its parent shows the alternative-use hint
+    std::vector<engine::AssetRef<engine::Sprite>> chargeSprites;  // the badge of 0, 1, 2, ... charges
+    engine::AssetRef<engine::Material> active;                    // the selected item while it can be used
+    engine::Ref<engine::Text> altFireTip;                         // its parent shows the alternative-use hint
+    engine::Ref<engine::Button> altButton;  // the alternative use; the tip's parent's button when not set
 
     void Read(engine::FieldReader& r) override;
 
     void UpdateUI();
+    // The badge for an item's charge count.
+    engine::Sprite* ChargeSprite(int charges) const;
 
 protected:
     void Start() override;
+
+private:
+    void OnSlotClicked(int slot);
 };
 
 }  // namespace game

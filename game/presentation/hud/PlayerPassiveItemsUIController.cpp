@@ -36,7 +36,7 @@ void PlayerPassiveItemsUIController::SetUp() {
 }
 
 void PlayerPassiveItemsUIController::OnItemAdd(Item* item) {
-    if (!item || item->isUseItem || !prefab) return;
+    if (!item || !item->IsPassive() || !prefab) return;
     auto* element = world().Instantiate<PassiveItemUIElement>(*prefab, &gameObject());
     if (!element) return;
     element->SetUp(item);
@@ -46,7 +46,7 @@ void PlayerPassiveItemsUIController::OnItemAdd(Item* item) {
 }
 
 void PlayerPassiveItemsUIController::OnItemRemove(Item* item) {
-    if (!item || item->isUseItem) return;
+    if (!item || !item->IsPassive()) return;
     PassiveItemUIElement* element = FindElement(item);
     if (!element) return;
     ListenToEffects(*element, false);

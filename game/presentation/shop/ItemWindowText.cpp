@@ -39,8 +39,13 @@ void ItemWindowText::Show(const Item& item, const std::string& activeLabel, cons
                           const std::string& overrideLabel) const {
     Set(itemName, LocalizedItemName(item));
     Set(itemDescription, MainLocalizationController::GetString(item.DescriptionKey()));
-    Set(activeText, item.isUseItem ? activeLabel : passiveLabel);
-    const Item* dropped = item.isUseItem ? ItemToDrop() : nullptr;
+    Set(activeText, item.isTrinket   ? MainLocalizationController::GetString(trinketKey)
+                    : item.isUseItem ? activeLabel
+                                     : passiveLabel);
+    const PlayerItemsController* items = Player::instance ? Player::instance->itemsController.Get() : nullptr;
+    const Item* dropped = item.isTrinket   ? (items ? items->Trinket() : nullptr)
+                          : item.isUseItem ? ItemToDrop()
+                                           : nullptr;
     Set(onItemOverride, dropped ? overrideLabel + " " + LocalizedItemName(*dropped) : "");
 }
 

@@ -26,12 +26,14 @@ void TresureRoomUIController::Read(engine::FieldReader& r) {
 }
 
 std::vector<LocalizedString> TresureRoomUIController::OnLocalizationCollection() const {
-    return {
-        {activeItemKey, "Active item"}, {passiveItemKey, "Passive item"}, {overrideItemKey, "Will remove"}};
+    return {{activeItemKey, "Active item"},
+            {passiveItemKey, "Passive item"},
+            {overrideItemKey, "Will remove"},
+            {ItemWindowText::trinketKey, "Trinket"}};
 }
 
 std::vector<std::string> TresureRoomUIController::GetLocalizationIDs() const {
-    return {activeItemKey, passiveItemKey, overrideItemKey};
+    return {activeItemKey, passiveItemKey, overrideItemKey, ItemWindowText::trinketKey};
 }
 
 void TresureRoomUIController::Start() {

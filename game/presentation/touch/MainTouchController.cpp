@@ -7,6 +7,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
 #include "engine/ui/EventSystem.h"
 #include "game/input/GameLevelInputManager.h"
 #include "game/input/InputListener.h"
@@ -14,6 +15,7 @@
 #include "game/input/InputReader.h"
 #include "game/meta/statistics/MobileStatisticsController.h"
 #include "game/presentation/camera/MainCameraController.h"
+#include "game/presentation/touch/KeepsBoardCursor.h"
 #include "game/presentation/touch/MarkdownModeController.h"
 #include "game/run/items/Item.h"
 #include "game/run/player/Player.h"
@@ -51,6 +53,23 @@ void MainTouchController::Start() {
     if (!InputManager && levelInput && levelInput->Listener)
         InputManager = levelInput->Listener->InputManager_SO;
     if (!mainCam) mainCam = engine::Camera::Main(world());
+    if (auto* actions = world().Service<engine::InputActions>())
+        actions->ButtonJustPressed(kAlternativeAction).Add(*this, [this] { OnAlternativeAction(); });
+}
+
+void MainTouchController::OnAlternativeAction() {
+    if (instance != this) return;
+    const auto* actions = world().Service<engine::InputActions>();
+    const engine::Input* input = world().Service<engine::Input>();
+    if (actions && input && actions->GetButtonDownByMouse(kAlternativeAction)) {
+        const engine::EventSystem* events = world().Service<engine::EventSystem>();
+        // A press on the HUD is the HUD's; in the mark-down mode a click places marks, not uses.
+        if ((events && events->IsPointerOverGameObject(-1)) || isMarkDownMode) return;
+        if (levelInput && mainCam && IsGameLevelInput())
+            levelInput->SetCurentTilePosition(levelInput->CalculateTilePos(
+                mainCam->ScreenToWorldPoint(engine::Vec3(input->mousePosition(), 0))));
+    }
+    if (InputManager && InputManager->InputReader) InputManager->InputReader->OnAleternativeAction();
 }
 
 void MainTouchController::Update() {
@@ -131,8 +150,10 @@ void MainTouchController::OnTap(Vec2 screenPoint) {
     }
     const bool quick = IsQuickUse();
     if (IsTouchOverGameObject()) {
-        // A tap on a HUD control clears the selection (a pointer without touches is ignored there).
-        if (touching) levelInput->SetCurentTilePosition(engine::Vec2Int::None());
+        // A tap on a HUD control clears the selection (a pointer without touches is ignored there), unless
+        // the control acts on the selected cell.
+        if (touching && !IsOverCursorKeepingControl())
+            levelInput->SetCurentTilePosition(engine::Vec2Int::None());
         return;
     }
     if (quick) {
@@ -175,6 +196,16 @@ bool MainTouchController::IsTouchOverGameObject() const {
     if (!input || !events) return false;
     const Vec2 point = input->touchCount() > 0 ? input->GetTouch(0).position : input->mousePosition();
     return !events->RaycastAll(world(), point).empty();
+}
+
+bool MainTouchController::IsOverCursorKeepingControl() const {
+    const engine::Input* input = world().Service<engine::Input>();
+    const engine::EventSystem* events = world().Service<engine::EventSystem>();
+    if (!input || !events || input->touchCount() == 0) return false;
+    const std::vector<engine::RaycastResult> hits = events->RaycastAll(world(), input->GetTouch(0).position);
+    for (const engine::GameObject* o = hits.empty() ? nullptr : hits.front().object; o; o = o->parent())
+        if (o->GetComponent<KeepsBoardCursor>()) return true;
+    return false;
 }
 
 bool MainTouchController::IsGameLevelInput() const {

@@ -3,6 +3,9 @@
 // a drag beyond `moveThreshold` pixels pans the map camera; two fingers pinch-zoom it. On a desktop the left
 // mouse button is a finger (the engine's mouse-as-touch), so a click is a tap and a drag pans; the wheel
 // zooms. Taps that the board does not take (a window holds input) go to the input reader as activations.
+// The named action "AlternativeAction" (the right mouse button, a key, a gamepad button: input/Actions) goes
+// to the reader as the alternative action; a mouse press first selects the cell under the pointer, as a tap
+// would, so that a right click flags or turns at the cell clicked.
 #pragma once
 
 #include <array>
@@ -54,6 +57,9 @@ public:
     bool IsGameLevelInput() const;
     // The single-tap mode is on and the selected active item may be used with one tap.
     bool IsQuickUse() const;
+    // The named action that raises the alternative action.
+    static constexpr const char* kAlternativeAction = "AlternativeAction";
+    void OnAlternativeAction();
 
 protected:
     void Awake() override;
@@ -65,6 +71,8 @@ private:
     void HandleFingersLifted();
     void Activate();
     bool IsFirstTouchOverUi() const;
+    // Whether the topmost HUD control under the first touch keeps the board's selected cell.
+    bool IsOverCursorKeepingControl() const;
 };
 
 }  // namespace game

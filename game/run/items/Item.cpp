@@ -11,6 +11,7 @@ namespace game {
 
 void Item::Read(engine::FieldReader& r) {
     r.Field("isUseItem", isUseItem);
+    r.Field("isTrinket", isTrinket);
     r.Field("isChargeItem", isChargeItem);
     r.Field("hasAltMode", hasAltMode);
     r.Required("Name", Name);

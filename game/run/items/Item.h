@@ -2,8 +2,9 @@
 // (`Name`, also its text keys "Item_Name_" + Name and "Item_Desc_" + Name), its kind (active or passive,
 // with charges or not) and its picture; the item object's other components are its parts: its passive
 // effects (`ItemEffect`, hooked while the item is held) and its use behaviours (`ItemUseBehaviour`, run when
-// an active item is used), each in component order. Every grant gives the inventory a fresh copy of the
-// template; saves and possession tests go by `Name`.
+// an active item is used), each in component order. An item of a third kind, a trinket, is held in the
+// player's one trinket slot and used from the HUD's trinket button. Every grant gives the inventory a fresh
+// copy of the template; saves and possession tests go by `Name`.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +42,8 @@ public:
     };
     enum class ItemRarity : std::int32_t { common = 0, rare = 1, epic = 2 };
 
-    bool isUseItem = false;     // an active item, used on cells; else passive
+    bool isUseItem = false;     // an active item, used on cells; else passive (or a trinket)
+    bool isTrinket = false;     // held in the trinket slot and used from its button, never on a cell
     bool isChargeItem = false;  // spends a charge per use
     bool hasAltMode = false;    // has an alternative use
     std::string Name;           // the identity, and the default text of the name
@@ -74,7 +76,9 @@ public:
     bool TryUseItem(const ItemExternalEventArgs& external);
     // Every behaviour's use, with no test and no charge spent.
     void Force_UseItem(const ItemExternalEventArgs& external);
-    bool CanUseItem_AtAll() const { return isUseItem && (!isChargeItem || curentCharge > 0); }
+    bool CanUseItem_AtAll() const { return (isUseItem || isTrinket) && (!isChargeItem || curentCharge > 0); }
+    // A passive item: neither active nor a trinket; its effects are hooked while it is held.
+    bool IsPassive() const { return !isUseItem && !isTrinket; }
     void OnSelect(const ItemExternalEventArgs& external);
     void OnDeSelect(const ItemExternalEventArgs& external);
     void OnAltUse(const ItemExternalEventArgs& external);

@@ -43,7 +43,7 @@ public:
 
     // A screen point (a HUD element's position) as a world point with z 0.
     virtual engine::Vec3 GetPosition_Ui_To_World(engine::Vec3 point) const = 0;
-    // World points of the gold counter and of the trinket panel (the root's own position without them).
+    // World points of the gold counter's coin and of the trinket panel (the root's own position without them).
     virtual engine::Vec3 GoldCounterWorldPosition() const = 0;
     virtual engine::Vec3 TrinketPanelWorldPosition() const = 0;
     // The panel of the active items, or null.

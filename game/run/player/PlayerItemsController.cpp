@@ -12,6 +12,7 @@
 #include "game/run/items/IItemCatalogue.h"
 #include "game/run/items/ItemHolder_SO.h"
 #include "game/run/player/Player.h"
+#include "game/run/player/PlayerTrinketController.h"
 
 namespace game {
 
@@ -60,7 +61,9 @@ void PlayerItemsController::ClampSelection() {
 
 void PlayerItemsController::AddItem(Item* item, const External& external) {
     if (!item) return;
-    if (item->isUseItem) {
+    if (item->isTrinket) {
+        SetTrinket(item);
+    } else if (item->isUseItem) {
         if (CurentActiveItems() >= maxACtiveItemsCount && !ActiveItems.empty()) {
             // A full list gives up its second slot (the first when it has only one).
             const size_t evicted = ActiveItems.size() > 1 ? 1 : 0;
@@ -95,9 +98,29 @@ void PlayerItemsController::RemovePassiveAt(size_t index, const External& extern
     if (item) item->OnItemRemove(external);
 }
 
+Item* PlayerItemsController::Trinket() const {
+    const Player* player = Player::instance;
+    const PlayerTrinketController* slot = player ? player->trinketController.Get() : nullptr;
+    return slot ? slot->trinket.Get() : nullptr;
+}
+
+void PlayerItemsController::SetTrinket(Item* item) {
+    const Player* player = Player::instance;
+    PlayerTrinketController* slot = player ? player->trinketController.Get() : nullptr;
+    if (!slot) return;
+    Item* old = slot->trinket.Get();
+    if (old == item) return;
+    slot->SetTrinket(item);
+    // The trinket let go was a copy made for the player (a grant, a purchase, a saved run): nothing else
+    // holds it.
+    if (old && old->gameObject().parent() == &gameObject()) world().Destroy(&old->gameObject());
+}
+
 void PlayerItemsController::RemoveItem(Item* item, const External& external) {
     if (!item) return;
-    if (size_t i = IndexOf(ActiveItems, item); item->isUseItem && i < ActiveItems.size())
+    if (item->isTrinket && item == Trinket())
+        SetTrinket(nullptr);
+    else if (size_t i = IndexOf(ActiveItems, item); item->isUseItem && i < ActiveItems.size())
         RemoveActiveAt(i, external);
     else if (size_t p = IndexOf(passiveItems, item); p < passiveItems.size())
         RemovePassiveAt(p, external);
@@ -116,6 +139,9 @@ void PlayerItemsController::RemoveItem(const std::string& name, const External& 
                p != passiveItems.end()) {
         found = p->Get();
         RemovePassiveAt(static_cast<size_t>(p - passiveItems.begin()), external);
+    } else if (Item* trinket = Trinket(); trinket && trinket->Name == name) {
+        found = trinket;
+        SetTrinket(nullptr);
     }
     ItemRemoved.Invoke(found);
 }
@@ -123,8 +149,10 @@ void PlayerItemsController::RemoveItem(const std::string& name, const External& 
 bool PlayerItemsController::HasItem(const Item* item) const {
     if (!item) return false;
     auto same = [item](const engine::Ref<Item>& i) { return i && i->Name == item->Name; };
+    const Item* trinket = Trinket();
     return std::any_of(ActiveItems.begin(), ActiveItems.end(), same) ||
-           std::any_of(passiveItems.begin(), passiveItems.end(), same);
+           std::any_of(passiveItems.begin(), passiveItems.end(), same) ||
+           (trinket && trinket->Name == item->Name);
 }
 
 // --- use and selection ---
@@ -150,14 +178,28 @@ void PlayerItemsController::SwitchActiveItem(const External& external) {
     // The whole list is searched, ending with the item selected now.
     for (int step = 1; step <= count; ++step) {
         const int next = (old + step) % count;
-        Item* candidate = ActiveItems[static_cast<size_t>(next)].Get();
+        const Item* candidate = ActiveItems[static_cast<size_t>(next)].Get();
         if (!candidate || !candidate->CanUseItem_AtAll()) continue;
-        if (Item* previous = ActiveItems[static_cast<size_t>(old)].Get()) previous->OnDeSelect(external);
-        selectedActiveItem = next;
-        candidate->OnSelect(external);
-        ActiveItemSwitched.Invoke(candidate);
+        Select(next, external);
         return;
     }
+}
+
+bool PlayerItemsController::SelectActiveItem(int index, const External& external) {
+    if (index < 0 || index >= CurentActiveItems() || index == selectedActiveItem) return false;
+    const Item* candidate = ActiveItems[static_cast<size_t>(index)].Get();
+    if (!candidate || !candidate->CanUseItem_AtAll()) return false;
+    Select(index, external);
+    return true;
+}
+
+void PlayerItemsController::Select(int index, const External& external) {
+    if (Item* previous = SelectedItem()) previous->OnDeSelect(external);
+    selectedActiveItem = index;
+    Item* selected = SelectedItem();
+    selected->OnSelect(external);
+    ActiveItemSwitched.Invoke(selected);
+    OnCursorMoved();  // the newly selected item shows where it can be used
 }
 
 void PlayerItemsController::OnCursorMoved() {
@@ -213,7 +255,7 @@ void PlayerItemsController::LoadAwake(std::shared_ptr<ItemsSaveData> data) {
     std::vector<Item*> copies;
     for (const engine::Template* t : templates)
         if (Item* copy = world().Instantiate<Item>(*t, &gameObject())) copies.push_back(copy);
-    // Passive effects are hooked before the active items come.
+    // Passive effects are hooked before the active items come; the trinket goes to its slot.
     for (Item* item : copies)
         if (!item->isUseItem) AddItem(item, external);
     for (Item* item : copies)
@@ -224,6 +266,7 @@ std::shared_ptr<ItemsSaveData> PlayerItemsController::SaveDataRequest() {
     auto part = std::make_shared<ItemsSaveData>();
     for (const auto& item : passiveItems)
         if (item) part->itemNames.push_back(item->Name);
+    if (const Item* trinket = Trinket()) part->itemNames.push_back(trinket->Name);
     for (const auto& item : ActiveItems)
         if (item) part->itemNames.push_back(item->Name);
     return part;

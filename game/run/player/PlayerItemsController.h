@@ -1,7 +1,8 @@
 // The player's inventory: the active items (used on the cursor cell; the selected one is used) and the
-// passive items (their effects are hooked while they are held). It charges active items at every level
-// set-up, switches and uses the selected item, follows the cursor, and keeps the run-save part
-// "PlayerItemsSave" (the names of the passive items, then of the active ones).
+// passive items (their effects are hooked while they are held); a trinket given to it goes to the player's
+// trinket slot (PlayerTrinketController), in place of the one held before. It charges active items at every
+// level set-up, switches and uses the selected item, follows the cursor, and keeps the run-save part
+// "PlayerItemsSave" (the names of the passive items, then of the trinket, then of the active ones).
 //
 // A grant passes a fresh copy of an item template, made as a child of the inventory's object.
 #pragma once
@@ -42,9 +43,14 @@ public:
     void RemoveItem(Item* item, const Item::ItemExternalEventArgs& external);
     void RemoveItem(const std::string& name, const Item::ItemExternalEventArgs& external);
     bool HasItem(const Item* item) const;
+    // The item in the player's trinket slot, or null.
+    Item* Trinket() const;
     void UseItem(const Item::ItemExternalEventArgs& external);
     void UseItem_Alt(const Item::ItemExternalEventArgs& external);
     void SwitchActiveItem(const Item::ItemExternalEventArgs& external);
+    // Selects the active item at `index` (a tap on its HUD slot) when it can be used at all; false when it
+    // cannot, is selected already or there is no such item.
+    bool SelectActiveItem(int index, const Item::ItemExternalEventArgs& external);
     void ChangeMaxActiveCount(int amount);
     bool TryChargeItem(Item* item, int amount);
     void ChargeAllActive();
@@ -65,7 +71,11 @@ protected:
 private:
     void RemoveActiveAt(size_t index, const Item::ItemExternalEventArgs& external);
     void RemovePassiveAt(size_t index, const Item::ItemExternalEventArgs& external);
+    // Puts a trinket into the trinket slot; the one it replaces is destroyed.
+    void SetTrinket(Item* item);
     void ClampSelection();
+    // Deselects the item selected now and selects the one at `index`; its cursor shows at the cursor cell.
+    void Select(int index, const Item::ItemExternalEventArgs& external);
     void OnCursorMoved();
 };
 

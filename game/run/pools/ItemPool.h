@@ -1,9 +1,11 @@
 // One item pool: its item templates in insertion order (a template may stand more than once). A draw picks
 // among the items that every pooling rule allows (all items when none is allowed) with the item-pooling
 // random stream, and raises itemPooled with the template drawn. A pool that removes on get gives each item
-// once: the pool controller takes a drawn item out of every such pool of its kinds.
+// once: the pool controller takes a drawn item out of every such pool of its kinds. A draw for a window can
+// leave out the items the window offers already (by name), whatever the rules say.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,7 +33,9 @@ public:
     const engine::Template* GetRandomItem_Unsafe(PlayerItemsController* inventory) {
         return GetRandomItem(inventory, false);
     }
-    const engine::Template* GetRandomItem(PlayerItemsController* inventory, bool useRules);
+    // The same among the items whose name is not in `offered`; null when there is none.
+    const engine::Template* GetRandomItem(PlayerItemsController* inventory, bool useRules,
+                                          const std::vector<std::string>& offered = {});
     void AddItem(const engine::Template* item) { items.emplace_back(item); }
     // Takes out the first occurrence of the template.
     void RemoveItem(const engine::Template* item);

@@ -86,13 +86,15 @@ void ItemPoolController::SetPool_Default() {
         for (const engine::TemplateRef& item : default_items->items) AddItemToPools(item.Get());
 }
 
-Item* ItemPoolController::GetItemFromPool(PoolType type, bool useRules) {
+Item* ItemPoolController::GetItemFromPool(PoolType type, bool useRules,
+                                          const std::vector<std::string>& offered) {
     PlayerItemsController* inventory = Player::instance ? Player::instance->itemsController.Get() : nullptr;
     const engine::Template* drawn = nullptr;
-    if (ItemPool* pool = GetPool(type)) drawn = pool->GetRandomItem(inventory, useRules);
-    if (!drawn && breakfastPool) drawn = breakfastPool->GetRandomItem(inventory, useRules);
+    if (ItemPool* pool = GetPool(type)) drawn = pool->GetRandomItem(inventory, useRules, offered);
+    if (!drawn && breakfastPool) drawn = breakfastPool->GetRandomItem(inventory, useRules, offered);
     if (!drawn) {
-        engine::Log::Error("The item pools and the fallback pool are empty");
+        // A window that offers every item left simply offers fewer.
+        if (offered.empty()) engine::Log::Error("The item pools and the fallback pool are empty");
         return nullptr;
     }
     engine::GameObject* parent = inventory ? &inventory->gameObject() : nullptr;

@@ -2,7 +2,9 @@
 // templates (the challenge's, the default list, or the names saved with a continued run), and the profile's
 // unlocked items join them on a fresh run. Every draw comes from the item-pooling random stream, so a
 // continued run draws the same items. A drawn item leaves every removing pool of its kinds; when a pool has
-// nothing to give, the fallback (breakfast) pool gives instead.
+// nothing to give, the fallback (breakfast) pool gives instead. So a run offers each item once while its
+// pools hold items, and the fallback's again and again after; one window (a shop, a treasure room) never
+// offers the same item twice, whatever the pools hold.
 #pragma once
 
 #include <string>
@@ -32,9 +34,15 @@ public:
 
     // A new copy of an item drawn from the first pool of that kind (else from the fallback), made as a child
     // of the player's inventory object; null when nothing can be drawn.
-    Item* GetItemFromPool(PoolType type) { return GetItemFromPool(type, true); }
+    Item* GetItemFromPool(PoolType type) { return GetItemFromPool(type, true, {}); }
     // The same without the pooling rules.
-    Item* GetItemFromPool_Unsafe(PoolType type) { return GetItemFromPool(type, false); }
+    Item* GetItemFromPool_Unsafe(PoolType type) { return GetItemFromPool(type, false, {}); }
+    // An offer for a window that offers `offered` already (their names): drawn the same way among the items
+    // of other names only, so that one window never offers an item twice; null (nothing logged) when no
+    // pool, the fallback included, holds another item.
+    Item* GetOfferFromPool(PoolType type, const std::vector<std::string>& offered) {
+        return GetItemFromPool(type, true, offered);
+    }
     // Appends the item to every removing pool of each of its kinds (pools filled by hand keep their items).
     void AddItemToPools(const engine::Template* item);
     // Takes the item out of every removing pool of each of its kinds, as a draw does.
@@ -53,7 +61,7 @@ protected:
     void Awake() override;
 
 private:
-    Item* GetItemFromPool(PoolType type, bool useRules);
+    Item* GetItemFromPool(PoolType type, bool useRules, const std::vector<std::string>& offered);
     template <class Fn>
     void ForEachRemovingPool(const engine::Template* item, Fn fn) const;
 };

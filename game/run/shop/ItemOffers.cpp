@@ -19,7 +19,8 @@ void DiscardOffer(const PlayerItemsController* inventory, Item* item) {
     if (inventory) {
         auto held = [item](const engine::Ref<Item>& i) { return i.Get() == item; };
         if (std::any_of(inventory->ActiveItems.begin(), inventory->ActiveItems.end(), held) ||
-            std::any_of(inventory->passiveItems.begin(), inventory->passiveItems.end(), held))
+            std::any_of(inventory->passiveItems.begin(), inventory->passiveItems.end(), held) ||
+            inventory->Trinket() == item)
             return;
     }
     item->world().Destroy(&item->gameObject());

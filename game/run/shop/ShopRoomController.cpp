@@ -93,8 +93,13 @@ bool ShopRoomController::CanBuy(int cost) const {
 // --- the visit ---
 
 ShopRoomController::PriceData ShopRoomController::DrawOffer(int restockIndex) {
+    // Nothing this visit has offered is offered again, a restock included.
+    std::vector<std::string> offered;
+    for (const PriceData& o : items)
+        if (o.item) offered.push_back(o.item->Name);
     PriceData offer;
-    offer.item = ItemPoolController ? ItemPoolController->GetItemFromPool(ItemPoolType::shop) : nullptr;
+    offer.item =
+        ItemPoolController ? ItemPoolController->GetOfferFromPool(ItemPoolType::shop, offered) : nullptr;
     if (offer.item) offer.price = GetItemPrice(*offer.item, shopIndexCount, restockIndex, offer.isSale);
     return offer;
 }

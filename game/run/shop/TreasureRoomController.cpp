@@ -44,10 +44,12 @@ ITreasureWindow* TreasureRoomController::Window() const {
 void TreasureRoomController::CreateWindow() {
     items.clear();
     std::vector<Item*> offers;
+    std::vector<std::string> offered;  // one room never offers an item twice
     for (int i = 0; i < itemsToGenerate && ItemPoolController; ++i)
-        if (Item* item = ItemPoolController->GetItemFromPool(ItemPoolType::trasure)) {
+        if (Item* item = ItemPoolController->GetOfferFromPool(ItemPoolType::trasure, offered)) {
             items.emplace_back(item);
             offers.push_back(item);
+            offered.push_back(item->Name);
         }
     isSkipping = false;
     ITreasureWindow* window = Window();
@@ -71,17 +73,19 @@ void TreasureRoomController::OnItemSelected(const ITreasureWindow::Choice& choic
     isSkipping = true;
     if (choice.tile && choice.item && PlayerItemsController) {
         GiveOffer(*PlayerItemsController, *choice.item);
-        // The picture of a taken active item flies from its tile to the active items.
+        // The picture of a taken active item flies from its tile to the active items, a trinket's to the
+        // trinket slot.
         IGameHud* hud = IGameHud::Find(world());
-        engine::Component* activeItems = hud ? hud->ActiveItemsPanel() : nullptr;
-        if (choice.item->isUseItem && hud && hud->GenericIcon() && activeItems)
-            hud->CreateTransferAnimation({hud->GetPosition_Ui_To_World(choice.tile->transform().position()),
-                                          hud->GetPosition_Ui_To_World(activeItems->transform().position()),
-                                          {0.8f, 0.8f, 0.8f},
-                                          {1, 1, 1},
-                                          hud->GenericIcon(),
-                                          choice.item->Sprite.Get()},
-                                         1);
+        const Item& taken = *choice.item;
+        if ((taken.isUseItem || taken.isTrinket) && hud && hud->GenericIcon())
+            hud->CreateTransferAnimation(
+                {hud->GetPosition_Ui_To_World(choice.tile->transform().position()),
+                 taken.isTrinket ? hud->TrinketPanelWorldPosition() : hud->ActiveItemsPanelWorldPosition(),
+                 {0.8f, 0.8f, 0.8f},
+                 {1, 1, 1},
+                 hud->GenericIcon(),
+                 choice.item->Sprite.Get()},
+                1);
     }
     if (ITreasureWindow* window = Window()) window->StartFadeAnimation(choice.tile);
     StartCoroutine(WaitThenEnd());

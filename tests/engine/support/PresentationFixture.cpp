@@ -62,7 +62,8 @@ PresentationFixture::PresentationFixture() {
         {"name": "UICancel", "keys": ["Escape", "Backspace"]}, {"name": "Next_Page", "keys": ["RightArrow"]},
         {"name": "UI_Up", "keys": ["UpArrow", "GamepadDpadUp"]}, {"name": "UI_Down", "keys": ["DownArrow", "GamepadDpadDown"]},
         {"name": "UI_Left", "keys": ["LeftArrow"]}, {"name": "UI_Right", "keys": ["RightArrow"]},
-        {"name": "UI_Submit", "keys": ["Return", "GamepadSouth"]}]})");
+        {"name": "UI_Submit", "keys": ["Return", "GamepadSouth"]},
+        {"name": "Alt", "keys": ["F", "GamepadNorth"], "mouseButtons": [1]}]})");
 }
 
 void PresentationFixture::Load(const std::string& sceneJson, std::shared_ptr<engine::RenderBackend> renderer,

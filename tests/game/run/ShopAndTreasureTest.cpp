@@ -1,7 +1,11 @@
 // The shop and the treasure room: prices by base, shop count and restocks; sales capped and drawn from the
 // level-generation stream; purchases refused without gold (the item kept) or without room for a heart; a
-// restocked slot; the close; one choice or gold for skipping in the treasure room, and a room that ends once.
+// restocked slot; the close; one choice or gold for skipping in the treasure room, and a room that ends once;
+// and the offers of one window, which never name an item twice whatever the pools hold.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "game/run/items/ItemHolder_SO.h"
@@ -174,6 +178,81 @@ TEST_F(TreasureTest, SkippingTwiceQuicklyPaysOnce) {
     EXPECT_EQ(items->CurentActiveItems(), 1);
     StepSeconds(0.6);
     EXPECT_EQ(ends, 1);
+}
+
+// Whatever the run's pool and the fallback hold (the same template twice, the fallback's items the pool's, too
+// few of either), a shop or a treasure room offers each item once, and offers fewer when nothing else is
+// left; a restock offers nothing the visit offered before.
+class OffersTest : public ::testing::Test, public RoomsFixture {
+protected:
+    static std::vector<std::string> NamesOf(const std::vector<game::Item*>& offers) {
+        std::vector<std::string> names;
+        for (const game::Item* item : offers) names.push_back(item ? item->Name : "-");
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::vector<game::Item*> ShopOffers() const {
+        std::vector<game::Item*> offers;
+        for (const auto& offer : shop->items) offers.push_back(offer.item.Get());
+        return offers;
+    }
+};
+
+TEST_F(OffersTest, OneWindowNeverOffersAnItemTwice) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> pool, fallback;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"one item left, and the fallback's", {"A"}, {"A", "B"}, {"A", "B"}},
+        {"a template twice in the pool", {"A", "A", "B"}, {"C"}, {"A", "B", "C"}},
+        {"an empty pool, a fallback of one", {}, {"F"}, {"F"}},
+        {"enough items", {"A", "B", "C", "D"}, {"F"}, {}},
+    };
+    std::map<std::string, const engine::Template*> templates;
+    auto item = [&](const char* name) {
+        auto& t = templates[name];
+        if (!t) t = PoolItem(name);
+        return t;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto* pool : {treasurePool, shopPool, fallback}) pool->items.clear();
+        auto fillPools = [&] {
+            for (const char* name : c.pool) {
+                treasurePool->AddItem(item(name));
+                shopPool->AddItem(item(name));
+            }
+        };
+        fillPools();
+        for (const char* name : c.fallback) fallback->AddItem(item(name));
+        treasure->CreateWindow();
+        const std::vector<std::string> inTreasure = NamesOf(treasureWindow->shown);
+        for (auto* pool : {treasurePool, shopPool}) pool->items.clear();
+        fillPools();  // as full again as the treasure room found them
+        shop->CreateShopWindow();
+        const std::vector<std::string> inShop = NamesOf(ShopOffers());
+        for (const auto& names : {inTreasure, inShop}) {
+            EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "an item twice";
+            if (!c.expected.empty()) {
+                EXPECT_EQ(names, c.expected);
+            }
+            EXPECT_LE(names.size(), 3u);
+        }
+        treasure->CloseWindow();
+        shop->CloseWindow();
+    }
+
+    // A restock of a shop whose pools hold nothing the visit has not offered leaves the slot empty.
+    for (auto* pool : {treasurePool, shopPool, fallback}) pool->items.clear();
+    for (const char* name : {"A", "B", "C"}) shopPool->AddItem(item(name));
+    fallback->AddItem(item("B"));
+    shop->itemsRestock = true;
+    shop->CreateShopWindow();
+    gold->gold = 100;
+    ASSERT_TRUE(shop->Request_Buy(shop->items[0].item.Get()));
+    EXPECT_TRUE(shopWindow->restocked.empty());
+    EXPECT_EQ(shop->items.size(), 3u);
 }
 
 }  // namespace
