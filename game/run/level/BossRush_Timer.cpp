@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,7 @@
 #include "game/board/hub/LevelBuses.h"
 #include "game/board/hub/LevelMapRenderer.h"
 #include "game/board/hub/MainGameLevelMapController.h"
+#include "game/foundation/localization/MainLocalizationController.h"
 #include "game/foundation/options/GamePlayOptions.h"
 #include "game/run/player/IGameHud.h"
 #include "game/run/player/Player.h"
@@ -23,6 +25,7 @@ namespace game {
 
 void BossRush_Timer::Read(engine::FieldReader& r) {
     r.Required("timerText_prefab", timerText_prefab);
+    r.Field("timeUpText", timeUpText);
     r.Field("isDecending", isDecending);
     r.Field("NormalColor", NormalColor);
     r.Field("DangerColor", DangerColor);
@@ -59,6 +62,7 @@ void BossRush_Timer::StartTImer() {
     if (!timerText && timerText_prefab) {
         timerText = world().Instantiate(*timerText_prefab, IGameHud::GameLayer(world()));
         if (timerText) text_ = timerText->GetComponentInChildren<engine::Text>(true);
+        if (text_) timeFontSize_ = text_->fontSize;
     }
     UpdateText();
 }
@@ -71,8 +75,8 @@ void BossRush_Timer::OnPlayerAction() {
 void BossRush_Timer::Update() {
     if (!isWorking || !isWorkingGlobal) return;
     curentTime += time().deltaTime;
-    if (curentTime >= targetTime) TimerEnd();
     UpdateText();
+    if (curentTime >= targetTime) TimerEnd();  // after the text: what time up shows stays
 }
 
 void BossRush_Timer::TimerEnd() {
@@ -82,8 +86,20 @@ void BossRush_Timer::TimerEnd() {
     if (args.dealDamage && Player::instance && Player::instance->playerHPController) {
         PlayerHPController::HpEventArgs damage(1, &gameObject());
         Player::instance->playerHPController->RequestTakeDamage(damage);
+        ShowTimeUp();
     }
     OnTimerEnd.Invoke();
+}
+
+// The player sees why a heart went: the timer says so until the next move starts it again.
+void BossRush_Timer::ShowTimeUp() {
+    engine::Text* text = text_.Get();
+    if (!text || timeUpText.empty()) return;
+    text->color = DangerColor;
+    text->fontSize = std::max(1, timeFontSize_ / 2);
+    text->SetText(MainLocalizationController::GetString(timeUpText));
+    if (auto* pulse = timerText ? timerText->GetComponentInChildren<engine::Animator>(true) : nullptr)
+        pulse->SetTrigger("Activate");
 }
 
 void BossRush_Timer::UpdateText() {
@@ -102,6 +118,7 @@ void BossRush_Timer::UpdateText() {
         color = DangerColor;
     }
     text->color = color;
+    if (timeFontSize_ > 0) text->fontSize = timeFontSize_;
     text->SetText(FormatTime(shown));
 }
 

@@ -24,6 +24,10 @@ public:
 
     engine::TemplateRef timerText_prefab;
     engine::Ref<engine::GameObject> timerText;  // made on the first start
+    // The text key of what the timer shows when its time is up and it has cost a heart, in two lines of half
+    // the time's size (its text object's animator, when it has one, pulses then too); empty: the time left,
+    // 0, stays shown.
+    std::string timeUpText;
     engine::Event<> OnTimerEnd;
     engine::Event<TimerDamagingArgs&> BeforePlayerDamage;
     float targetTime = 0;      // seconds
@@ -61,8 +65,10 @@ private:
     void OnPlayerAction();
     void TimerEnd();
     void UpdateText();
+    void ShowTimeUp();
 
     engine::Ref<engine::Text> text_;  // the text under timerText, found when timerText is made
+    int timeFontSize_ = 0;            // the text's own size, for the time
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/board/hub/LevelBuses.h"
 #include "game/foundation/options/GamePlayOptions.h"
 #include "game/run/level/BossRush_Timer.h"
+#include "game/foundation/localization/MainLocalizationController.h"
 #include "tests/game/run/RunFixture.h"
 
 namespace run_tests {
@@ -79,6 +80,29 @@ TEST_F(TimerTest, AnActionRestartsTheCountWhenTheTimerResetsOnAction) {
     EXPECT_EQ(Hearts(), "rr");
     StepSeconds(0.2);
     EXPECT_EQ(ends, 1);
+}
+
+// The player sees why the heart went: the timer says so, smaller so that it fits, until the next move.
+TEST_F(TimerTest, WhenTheTimeIsUpAndCostsAHeartItSaysSoUntilTheNextMove) {
+    world->CreateObject("Texts")->AddComponent<game::MainLocalizationController>();
+    Step();
+    game::MainLocalizationController::TryAddToHash({"Timer_TimeUp", "Time is up!"});
+    timer->timeUpText = "Timer_TimeUp";
+    timer->resetOnAction = true;
+    timer->isDecending = true;
+    Start(3);
+    ASSERT_NE(Text(), nullptr);
+    const int size = Text()->fontSize;
+    StepSeconds(3.1);
+    EXPECT_EQ(Hearts(), "re");
+    EXPECT_EQ(Text()->text(), "Time is up!");
+    EXPECT_EQ(Text()->color, timer->DangerColor);
+    EXPECT_LT(Text()->fontSize, size);
+    StepSeconds(2);
+    EXPECT_EQ(Text()->text(), "Time is up!") << "until the next move";
+    game::LevelBuses::ActionPerformed.Invoke();
+    EXPECT_EQ(Text()->text(), "3") << "the count again";
+    EXPECT_EQ(Text()->fontSize, size);
 }
 
 TEST_F(TimerTest, HeldTimersStandStillAndAClearedDamageKeepsTheHearts) {

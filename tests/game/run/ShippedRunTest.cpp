@@ -4,7 +4,9 @@
 // that was never interrupted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/Random.h"
 #include "game/foundation/random/GameRandom.h"
@@ -18,7 +20,10 @@
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerGoldController.h"
 #include "game/run/player/PlayerItemsController.h"
+#include "game/run/pools/ItemPool.h"
+#include "game/run/pools/ItemPoolController.h"
 #include "game/run/shop/ShopRoomController.h"
+#include "game/run/shop/TreasureRoomController.h"
 #include "tests/game/run/ShippedRunFixture.h"
 
 namespace run_tests {
@@ -184,6 +189,42 @@ TEST_F(ShippedRunTest, AContinuedRunRunsTheSavedStepAgainAsTheUninterruptedRunDi
         ASSERT_TRUE(FinishTransition());
         EXPECT_EQ(StepContent(), uninterrupted[static_cast<size_t>(quitAt)]);
         Quit();
+    }
+}
+
+// The shipped pools over a long run's eight windows (treasure rooms and shops in turn): every window offers its
+// three items, never one twice, and an item offered before comes again only once its kind of pool is empty.
+TEST_F(ShippedRunTest, ALongRunsOffersRepeatOnlyOnceThePoolsAreEmpty) {
+    SeedStreams();
+    Launch();
+    game::ItemPoolController& pools = *Progression().ItemPoolController;
+    game::ShopRoomController& shop = *Progression().ShopRoomController;
+    game::TreasureRoomController& treasure = *Progression().TreasureRoomController;
+    std::set<std::string> offeredBefore;
+    for (int window = 0; window < 8; ++window) {
+        const bool isShop = window % 2 == 1;
+        std::vector<std::string> names;
+        if (isShop) {
+            shop.CreateShopWindow();
+            for (const auto& offer : shop.items) names.push_back(offer.item->Name);
+            shop.CloseWindow();
+        } else {
+            treasure.CreateWindow();
+            for (const auto& item : treasure.items) names.push_back(item->Name);
+            treasure.CloseWindow();
+        }
+        SCOPED_TRACE("window " + std::to_string(window));
+        EXPECT_EQ(names.size(), 3u);
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "an item twice";
+        const bool repeats = std::any_of(names.begin(), names.end(),
+                                         [&](const std::string& n) { return offeredBefore.count(n) > 0; });
+        const game::ItemPool& pool =
+            *pools.GetPool(isShop ? game::ItemPoolType::shop : game::ItemPoolType::trasure);
+        if (repeats) {
+            EXPECT_TRUE(pool.items.empty()) << "an item again while others were left";
+        }
+        offeredBefore.insert(names.begin(), names.end());
+        driver->Step();
     }
 }
 
