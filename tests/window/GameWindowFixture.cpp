@@ -38,13 +38,13 @@ GameWindowFixture::~GameWindowFixture() {
     driver.reset();
 }
 
-bool GameWindowFixture::Launch() {
+bool GameWindowFixture::Launch(const std::string& deviceLanguage) {
     driver = std::make_unique<engine::SdlWindowDriver>(app::GameWindowSettings());
     if (!driver->Open()) return false;
     world = app::MakeWorld(content);
     world->SetService<engine::PreferenceStore>(
         std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
-    world->SetService<engine::DeviceLanguage>(std::make_shared<engine::FixedDeviceLanguage>("en"));
+    world->SetService<engine::DeviceLanguage>(std::make_shared<engine::FixedDeviceLanguage>(deviceLanguage));
     present = app::InstallWindowPresentation(*world, *driver);
     if (!world->LoadSceneNow("Boot")) return false;
     world->FindObjectOfType<game::BootRunStart>()->newRunCampaign.Set(

@@ -26,8 +26,9 @@ public:
     explicit GameWindowFixture(const std::string& campaignJson);
     ~GameWindowFixture();
 
-    // Opens the game's window (the largest phone shape that fits the display) and starts the run.
-    bool Launch();
+    // Opens the game's window (the largest phone shape that fits the display) and starts the run, with the
+    // device in that language.
+    bool Launch(const std::string& deviceLanguage = "en");
     // Resizes the window, as a player dragging its frame would.
     void Resize(int width, int height);
 

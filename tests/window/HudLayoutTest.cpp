@@ -1,7 +1,27 @@
-// The shipped game in a real window, portrait and landscape: a timed level, the shop and the treasure room.
+// The shipped game in a real window, in portrait and after a resize to landscape: a timed level with a trinket
+// and charged tools held, the time running out, the mark-down mode, the shop with a sale and the treasure room
+// with a tile selected. In each, no two of the HUD's or the window's visible parts overlap, every text fits
+// where it is drawn, and the board lies inside the room the HUD leaves it. Each is saved as a screenshot.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "game/run/items/Item.h"
+#include "game/run/level/BossRush_Timer.h"
+#include "game/run/player/Player.h"
+#include "game/run/player/PlayerItemsController.h"
+#include "game/run/pools/ItemPool.h"
+#include "game/run/pools/ItemPoolController.h"
+#include "game/run/shop/ShopRoomController.h"
+#include "game/run/shop/TreasureRoomController.h"
+#include "game/presentation/shop/ShopUIController.h"
+#include "game/presentation/shop/TresureRoomUIController.h"
+#include "game/presentation/windows/LevelHelpWindowController.h"
 #include "tests/window/GameWindowFixture.h"
+#include "tests/window/ScreenLayout.h"
 
 namespace window_tests {
 namespace {
@@ -11,16 +31,98 @@ const char* kCampaign =
     {"levelAction": "campaigns/LoadLevel", "level": "levels/Crossroads"}, {"levelAction": "campaigns/Shop"},
     {"levelAction": "campaigns/Treasure"}, {"levelAction": "campaigns/LoadLevel", "level": "levels/Tunnels"}]})";
 
-TEST(HudLayout, ShotsOfATimedLevelTheShopAndTheTreasureRoom) {
-    GameWindowFixture f(kCampaign);
-    ASSERT_TRUE(f.Launch()) << "no window (is a display there?)";
-    ASSERT_TRUE(f.FinishStep());
-    f.RunFrames(30);
-    f.Shot("level-portrait");
-    f.Resize(1280, 720);
-    f.RunFrames(10);
-    f.Shot("level-landscape");
+class HudLayoutTest : public ::testing::TestWithParam<const char*>, public GameWindowFixture {
+protected:
+    HudLayoutTest() : GameWindowFixture(kCampaign) {}
+
+    game::PlayerItemsController& Inventory() const { return *game::Player::instance->itemsController; }
+    void Grant(const std::string& templateId) {
+        auto* item = world->Instantiate<game::Item>(*content.FindTemplate(templateId), &Inventory().gameObject());
+        Inventory().AddItem(item, Inventory().ExternalArgs());
+    }
+    void PoolOnly(game::ItemPoolType type, const std::string& templateId) {
+        Progression().ItemPoolController->GetPool(type)->items = {
+            engine::TemplateRef(content.FindTemplate(templateId))};
+    }
+    // Checks the screen as it is, portrait, then landscape, and saves both.
+    void CheckBothWays(const std::string& name, const std::vector<std::string>& parts) {
+        for (const bool landscape : {false, true}) {
+            Resize(landscape ? 1280 : portrait_.x, landscape ? 720 : portrait_.y);
+            const std::string shot = name + (landscape ? "-landscape-" : "-portrait-") + GetParam();
+            SCOPED_TRACE(shot);
+            ExpectNoOverlaps(*world, parts);
+            Shot(shot);
+        }
+        Resize(portrait_.x, portrait_.y);
+    }
+    engine::Vec2Int portrait_;
+};
+
+const std::vector<std::string> kLevelParts = {
+    "HUD/Game/Hearts/Heart*", "HUD/Game/Gold/Icon", "HUD/Game/Gold/Count", "HUD/Game/Combo/Label",
+    "HUD/Game/Combo/Value", "HUD/Game/Counters/*", "HUD/Game/RoomInfo", "HUD/Game/Help/Window", "HUD/Game/Help/Window/Text",
+    "HUD/Game/TimerText", "HUD/Game/Items/Slot*", "HUD/Game/Items/Swap", "HUD/Game/Items/Alt",
+    "HUD/Game/Trinket/Holder", "HUD/Game/Passives/*", "HUD/Game/Mark", "HUD/Game/Strip/*",
+    "HUD/Game/MarkCaption", "board"};
+
+TEST_P(HudLayoutTest, NothingOverlapsInPortraitOrLandscape) {
+    ASSERT_TRUE(Launch(GetParam())) << "no window (is a display there?)";
+    portrait_ = engine::ScreenSize(*world);
+    ASSERT_LT(portrait_.x, portrait_.y);
+    ASSERT_TRUE(FinishStep());
+    Grant("items/BloodVial");
+    Grant("items/Bomb");
+    Grant("items/Drill");
+    game::LevelHelpWindowController::ShowMessage("help_Help_FirstSteps_8");  // what the campaign's timed step says
+    RunFrames(30);
+    CheckBothWays("timed-level", kLevelParts);
+
+    auto* timer = world->FindObjectOfType<game::BossRush_Timer>();
+    ASSERT_NE(timer, nullptr);
+    timer->curentTime = timer->targetTime - 0.1f;
+    RunFrames(20);
+    CheckBothWays("time-up", kLevelParts);
+
+    Click(CentreOf("HUD/Game/Mark"));
+    ASSERT_TRUE(Find("HUD/Game/MarkCaption")->activeInHierarchy());
+    game::LevelHelpWindowController::ShowMessage("help_Help_FirstSteps_0");  // the longest help
+    CheckBothWays("mark-mode", kLevelParts);
+    Click(CentreOf("HUD/Game/Mark"));
+
+    ASSERT_TRUE(WinLevel());
+    PoolOnly(game::ItemPoolType::shop, "items/Dynamite");  // the shop's first offer, on sale
+    Progression().ShopRoomController->saleChance = 1;
+    ASSERT_TRUE(FinishStep());
+    auto* shop = world->FindObjectOfType<game::ShopUIController>(true);
+    ASSERT_TRUE(shop->gameObject().activeSelf());
+    Click(CentreOf("Windows/ShopWindow/Panel/Items"));
+    CheckBothWays("shop-sale", {"Windows/ShopWindow/Panel/Title", "Windows/ShopWindow/Panel/Hint",
+                                "Windows/ShopWindow/Panel/Items/*/Icon", "Windows/ShopWindow/Panel/Items/*/Label/Name",
+                                "Windows/ShopWindow/Panel/Items/*/Price", "Windows/ShopWindow/Panel/Items/*/Sale",
+                                "Windows/ShopWindow/Panel/Hearts/*/*",
+                                "Windows/ShopWindow/Panel/Info/*", "Windows/ShopWindow/Panel/Skip"});
+
+    PoolOnly(game::ItemPoolType::trasure, "items/Starburst");
+    shop->RequestSkip();
+    ASSERT_TRUE(RunUntil([&] { return Progression().actionCount == 3; }));
+    ASSERT_TRUE(FinishStep());
+    auto* treasure = world->FindObjectOfType<game::TresureRoomUIController>(true);
+    ASSERT_TRUE(treasure->gameObject().activeSelf());
+    game::ItemSelectUI* starburst = nullptr;
+    for (const auto& tile : treasure->itemSelectUIs)
+        if (tile && tile->item && tile->item->Name == "Starburst") starburst = tile.Get();
+    ASSERT_NE(starburst, nullptr);
+    const engine::Rect tile = starburst->GetComponent<engine::RectTransform>()->ScreenRect();
+    Click({tile.x + tile.width / 2, tile.y + tile.height / 2});  // the first tap selects it
+    ASSERT_TRUE(starburst->IsSelected());
+    CheckBothWays("treasure-starburst", {"Windows/TreasureWindow/Panel/Title", "Windows/TreasureWindow/Panel/Hint",
+                                         "Windows/TreasureWindow/Panel/Items/*/Icon",
+                                         "Windows/TreasureWindow/Panel/Items/*/Label/Name",
+                                         "Windows/TreasureWindow/Panel/Info/*", "Windows/TreasureWindow/Panel/Skip"});
 }
+
+// English, and Russian, whose texts run longer.
+INSTANTIATE_TEST_SUITE_P(Languages, HudLayoutTest, ::testing::Values("en", "ru"));
 
 }  // namespace
 }  // namespace window_tests

@@ -67,12 +67,26 @@ void PlayerPassiveItemsUIController::ListenToEffects(PassiveItemUIElement& eleme
     }
 }
 
-// The row has no layout of its own: the elements stand `spacing` apart in the order they were added.
+// The rows have no layout of their own: the elements stand `spacing` apart in the order they were added, a
+// row holding as many as the panel's width has room for, the next row one step of `spacing` higher.
 void PlayerPassiveItemsUIController::PlaceElements() {
-    float i = 0;
+    const auto* panel = GetComponent<engine::RectTransform>();
+    placedWidth_ = panel ? panel->size().x : 0;
+    const int perRow = placedWidth_ > 0 && spacing.x > 0
+                           ? std::max(1, static_cast<int>(placedWidth_ / spacing.x))
+                           : static_cast<int>(items.size());
+    int i = 0;
     for (const auto& element : items)
-        if (auto* rect = element ? element->GetComponent<engine::RectTransform>() : nullptr)
-            rect->anchoredPosition = spacing * i++;
+        if (auto* rect = element ? element->GetComponent<engine::RectTransform>() : nullptr) {
+            const int column = perRow > 0 ? i % perRow : i, row = perRow > 0 ? i / perRow : 0;
+            rect->anchoredPosition = spacing * static_cast<float>(column) + engine::Vec2{0, spacing.x * row};
+            ++i;
+        }
+}
+
+void PlayerPassiveItemsUIController::Update() {
+    const auto* panel = GetComponent<engine::RectTransform>();
+    if (panel && panel->size().x != placedWidth_) PlaceElements();
 }
 
 PassiveItemUIElement* PlayerPassiveItemsUIController::FindElement(const Item* item) const {

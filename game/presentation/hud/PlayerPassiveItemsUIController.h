@@ -1,6 +1,7 @@
-// The HUD's passive items: one icon per held passive item, in the order they were gained; whenever one of
-// an item's effects fires (OnEffectActivated) its icon lights up for a moment, and effects may keep an icon
-// lit or show another picture on it.
+// The HUD's passive items: one icon per held passive item, in the order they were gained, in rows as wide as
+// the panel's rectangle (one row when it has no width), each row above the last; whenever one of an item's
+// effects fires (OnEffectActivated) its icon lights up for a moment, and effects may keep an icon lit or show
+// another picture on it.
 #pragma once
 
 #include <string>
@@ -46,12 +47,15 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;  // a panel that changed width (the screen turned) places its icons again
 
 private:
     engine::Routine HIghlight_Co(engine::Ref<PassiveItemUIElement> element);
     void PlaceElements();
     // The element flashes whenever an effect of its item fires.
     void ListenToEffects(PassiveItemUIElement& element, bool listen);
+
+    float placedWidth_ = 0;  // the panel's width when the icons were last placed
 };
 
 }  // namespace game
