@@ -87,5 +87,30 @@ TEST(MapCamera, EachLevelSetUpZoomsSoThatTheBoardFitsTheFreeAreaOfTheHud) {
     EXPECT_FLOAT_EQ(f.camera->orthographicSize, 7.5f) << "within the zoom limits";
 }
 
+// A free area off the screen's middle gets the board in its own middle, and a resized screen refits it.
+TEST(MapCamera, TheViewIsCentredOnTheFreeAreaAndFollowsAResize) {
+    InputFixture f(
+        R"({"name": "Free", "components": [{"type": "Canvas"}], "children": [{"name": "Area", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, -100], "size": [0, -400]}]}]})");
+    f.cameraInput->boardArea = f.Get<engine::RectTransform>("Free/Area");
+    f.hub->SetUpLevel(f.hub->LevelMap, true);
+    auto boardCentre = [&] {
+        return f.camera->WorldToScreenPoint(f.camera->transform().position());
+    };
+    auto areaCentre = [&] {
+        const engine::Rect a = f.cameraInput->boardArea->ScreenRect();
+        return engine::Vec2{a.x + a.width / 2, a.y + a.height / 2};
+    };
+    EXPECT_NEAR(boardCentre().y, areaCentre().y, 0.5f) << "100 pixels below the screen's middle";
+    EXPECT_NEAR(boardCentre().y, 480 - 100, 0.5f);
+    f.present->headlessScreen->SetResolution(1280, 720, false);
+    f.Step(2);
+    EXPECT_NEAR(boardCentre().x, areaCentre().x, 0.5f);
+    EXPECT_NEAR(boardCentre().y, areaCentre().y, 0.5f);
+    const engine::Rect area = f.cameraInput->boardArea->ScreenRect();
+    const float cells = std::min(area.width / 5.625f, area.height / 3.625f);  // the board and its margin
+    EXPECT_NEAR(f.camera->pixelsPerUnit(), cells, 0.01f);
+}
+
 }  // namespace
 }  // namespace presentation_tests

@@ -65,7 +65,7 @@ std::string Icon(const std::string& behaviour) {
 HudFixture::HudFixture(int startGold) {
     driver->SetFrameDelta(1.0f / 16);
     for (const char* sprite : {"test/Red.png", "test/Empty.png", "test/Blue.png", "test/NoCharge.png",
-                               "test/OneCharge.png", "test/TwoCharges.png"}) {
+                               "test/OneCharge.png", "test/TwoCharges.png", "test/ThreeCharges.png"}) {
         auto s = std::make_unique<engine::Sprite>();
         s->id = sprite;
         content.assets().Add(std::move(s));

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/hud/PassiveItemUIElement.h"
+#include "game/presentation/hud/PlayerActiveItemsUIController.h"
 #include "game/presentation/hud/PlayerPassiveItemsUIController.h"
 #include "game/presentation/hud/TransferAnimationUIObject.h"
 #include "tests/game/presentation/HudFixture.h"
@@ -187,6 +188,20 @@ TEST(HudPanels, ActiveItemSlotsShowTheSelectedItemFirstWithChargeBadges) {
     EXPECT_EQ(f.Shows("TestHud/Canvas/Items/S0/Charge"), "test/NoCharge.png");
     EXPECT_FALSE(first.material) << "without a charge it cannot be used";
 
+    // With a badge for each count, two and three charges look different; counts beyond take the last.
+    auto& panel = *f.Get<game::PlayerActiveItemsUIController>("TestHud/Canvas/Items");
+    for (const char* id :
+         {"test/NoCharge.png", "test/OneCharge.png", "test/TwoCharges.png", "test/ThreeCharges.png"})
+        panel.chargeSprites.emplace_back(f.content.assets().Get<engine::Sprite>(id));
+    for (auto [charges, badge] : {std::pair{2, "test/TwoCharges.png"},
+                                  {3, "test/ThreeCharges.png"},
+                                  {5, "test/ThreeCharges.png"},
+                                  {0, "test/NoCharge.png"}}) {
+        bomb->curentCharge = charges;
+        f.items->ActiveItemUpdated.Invoke(bomb);
+        EXPECT_EQ(f.Shows("TestHud/Canvas/Items/S0/Charge"), badge) << charges;
+    }
+
     f.items->RemoveItem(bomb, f.Args());
     EXPECT_EQ(f.Shows("TestHud/Canvas/Items/S2/Icon"), "-") << "a slot without an item is hidden";
 }
@@ -216,7 +231,8 @@ TEST(HudPanels, PassiveItemsTrinketAndComboFollowThePlayer) {
     f.items->RemoveItem(first, f.Args());
     ASSERT_EQ(passives.items.size(), 1u);
     EXPECT_EQ(passives.items[0]->item.Get(), third);
-    EXPECT_EQ(passives.items[0]->GetComponent<engine::RectTransform>()->anchoredPosition, (engine::Vec2{0, 0}));
+    EXPECT_EQ(passives.items[0]->GetComponent<engine::RectTransform>()->anchoredPosition,
+              (engine::Vec2{0, 0}));
 
     EXPECT_EQ(f.Shows("TestHud/Canvas/Trinket/Holder"), "-") << "no trinket: hidden";
     game::Item* vial = f.Copy("Vial");  // costs a heart, pays 4 gold
