@@ -80,22 +80,22 @@ Canvas Drill() {
     return c;
 }
 
+// Four arms from the middle, `half` pixels either side of their axis, from `inner` to `outer` pixels out.
+void Arms(Canvas& c, int half, int inner, int outer, Rgba color) {
+    for (int o = -half; o <= half; ++o) {
+        Thick(c, 16 - outer, 16 + o, 16 - inner, 16 + o, 1, color);
+        Thick(c, 16 + inner, 16 + o, 16 + outer, 16 + o, 1, color);
+        Thick(c, 16 + o, 16 - outer, 16 + o, 16 - inner, 1, color);
+        Thick(c, 16 + o, 16 + inner, 16 + o, 16 + outer, 1, color);
+    }
+}
+
 // Gold arms in a dark outline, so that the burst stays clear on a gold tile too.
 Canvas Starburst() {
     Canvas c(32, 32);
-    for (int o = -2; o <= 2; ++o) {
-        Thick(c, 2, 16 + o, 13, 16 + o, 1, kOutline);
-        Thick(c, 19, 16 + o, 30, 16 + o, 1, kOutline);
-        Thick(c, 16 + o, 2, 16 + o, 13, 1, kOutline);
-        Thick(c, 16 + o, 19, 16 + o, 30, 1, kOutline);
-    }
+    Arms(c, 2, 3, 14, kOutline);
     c.FillCircle(16.5f, 16.5f, 4.5f, kOutline);
-    for (int o = -1; o <= 1; ++o) {
-        Thick(c, 3, 16 + o, 12, 16 + o, 1, kGold);
-        Thick(c, 20, 16 + o, 29, 16 + o, 1, kGold);
-        Thick(c, 16 + o, 3, 16 + o, 12, 1, kGold);
-        Thick(c, 16 + o, 20, 16 + o, 29, 1, kGold);
-    }
+    Arms(c, 1, 4, 13, kGold);
     c.FillCircle(16.5f, 16.5f, 3, kWhite);
     return c;
 }
