@@ -1,7 +1,8 @@
-// The shipped game in a real window, in portrait and after a resize to landscape: a timed level with a trinket
-// and charged tools held, the time running out, the mark-down mode, the shop with a sale and the treasure room
-// with a tile selected. In each, no two of the HUD's or the window's visible parts overlap, every text fits
-// where it is drawn, and the board lies inside the room the HUD leaves it. Each is saved as a screenshot.
+// The shipped game in a real window, in portrait and after a resize to landscape: a timed level with a
+// trinket and charged tools held, the time running out, the mark-down mode, the shop with a sale and the
+// treasure room with a tile selected. In each, no two of the HUD's or the window's visible parts overlap,
+// every text fits where it is drawn, and the board lies inside the room the HUD leaves it. Each is saved as a
+// screenshot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "game/presentation/shop/ShopUIController.h"
+#include "game/presentation/shop/TresureRoomUIController.h"
+#include "game/presentation/windows/LevelHelpWindowController.h"
 #include "game/run/items/Item.h"
 #include "game/run/level/BossRush_Timer.h"
 #include "game/run/player/Player.h"
@@ -17,9 +21,6 @@
 #include "game/run/pools/ItemPoolController.h"
 #include "game/run/shop/ShopRoomController.h"
 #include "game/run/shop/TreasureRoomController.h"
-#include "game/presentation/shop/ShopUIController.h"
-#include "game/presentation/shop/TresureRoomUIController.h"
-#include "game/presentation/windows/LevelHelpWindowController.h"
 #include "tests/window/GameWindowFixture.h"
 #include "tests/window/ScreenLayout.h"
 
@@ -37,7 +38,8 @@ protected:
 
     game::PlayerItemsController& Inventory() const { return *game::Player::instance->itemsController; }
     void Grant(const std::string& templateId) {
-        auto* item = world->Instantiate<game::Item>(*content.FindTemplate(templateId), &Inventory().gameObject());
+        auto* item =
+            world->Instantiate<game::Item>(*content.FindTemplate(templateId), &Inventory().gameObject());
         Inventory().AddItem(item, Inventory().ExternalArgs());
     }
     void PoolOnly(game::ItemPoolType type, const std::string& templateId) {
@@ -58,12 +60,25 @@ protected:
     engine::Vec2Int portrait_;
 };
 
-const std::vector<std::string> kLevelParts = {
-    "HUD/Game/Hearts/Heart*", "HUD/Game/Gold/Icon", "HUD/Game/Gold/Count", "HUD/Game/Combo/Label",
-    "HUD/Game/Combo/Value", "HUD/Game/Counters/*", "HUD/Game/RoomInfo", "HUD/Game/Help/Window", "HUD/Game/Help/Window/Text",
-    "HUD/Game/TimerText", "HUD/Game/Items/Slot*", "HUD/Game/Items/Swap", "HUD/Game/Items/Alt",
-    "HUD/Game/Trinket/Holder", "HUD/Game/Passives/*", "HUD/Game/Mark", "HUD/Game/Strip/*",
-    "HUD/Game/MarkCaption", "board"};
+const std::vector<std::string> kLevelParts = {"HUD/Game/Hearts/Heart*",
+                                              "HUD/Game/Gold/Icon",
+                                              "HUD/Game/Gold/Count",
+                                              "HUD/Game/Combo/Label",
+                                              "HUD/Game/Combo/Value",
+                                              "HUD/Game/Counters/*",
+                                              "HUD/Game/RoomInfo",
+                                              "HUD/Game/Help/Window",
+                                              "HUD/Game/Help/Window/Text",
+                                              "HUD/Game/TimerText",
+                                              "HUD/Game/Items/Slot*",
+                                              "HUD/Game/Items/Swap",
+                                              "HUD/Game/Items/Alt",
+                                              "HUD/Game/Trinket/Holder",
+                                              "HUD/Game/Passives/*",
+                                              "HUD/Game/Mark",
+                                              "HUD/Game/Strip/*",
+                                              "HUD/Game/MarkCaption",
+                                              "board"};
 
 TEST_P(HudLayoutTest, NothingOverlapsInPortraitOrLandscape) {
     ASSERT_TRUE(Launch(GetParam())) << "no window (is a display there?)";
@@ -73,7 +88,12 @@ TEST_P(HudLayoutTest, NothingOverlapsInPortraitOrLandscape) {
     Grant("items/BloodVial");
     Grant("items/Bomb");
     Grant("items/Drill");
-    game::LevelHelpWindowController::ShowMessage("help_Help_FirstSteps_8");  // what the campaign's timed step says
+    for (const char* passive :
+         {"PocketSafe", "TipJar", "WoodenNickel", "DeadEye", "Infamy", "PiggyBank", "Pyromaniac",
+          "VampireCharm", "StoreSale", "TheresOptions", "Restock", "BombBoost"})
+        Grant(std::string("items/") + passive);  // a long run's passive items
+    game::LevelHelpWindowController::ShowMessage(
+        "help_Help_FirstSteps_8");  // what the campaign's timed step says
     RunFrames(30);
     CheckBothWays("timed-level", kLevelParts);
 
@@ -95,12 +115,15 @@ TEST_P(HudLayoutTest, NothingOverlapsInPortraitOrLandscape) {
     ASSERT_TRUE(FinishStep());
     auto* shop = world->FindObjectOfType<game::ShopUIController>(true);
     ASSERT_TRUE(shop->gameObject().activeSelf());
-    Click(CentreOf("Windows/ShopWindow/Panel/Items"));
-    CheckBothWays("shop-sale", {"Windows/ShopWindow/Panel/Title", "Windows/ShopWindow/Panel/Hint",
-                                "Windows/ShopWindow/Panel/Items/*/Icon", "Windows/ShopWindow/Panel/Items/*/Label/Name",
-                                "Windows/ShopWindow/Panel/Items/*/Price", "Windows/ShopWindow/Panel/Items/*/Sale",
-                                "Windows/ShopWindow/Panel/Hearts/*/*",
-                                "Windows/ShopWindow/Panel/Info/*", "Windows/ShopWindow/Panel/Skip"});
+    ASSERT_FALSE(shop->itemSelectUIs.empty());
+    const engine::Rect first = shop->itemSelectUIs[0]->GetComponent<engine::RectTransform>()->ScreenRect();
+    Click({first.x + first.width / 2, first.y + first.height / 2});  // the dynamite on sale, described
+    CheckBothWays("shop-sale",
+                  {"Windows/ShopWindow/Panel/Title", "Windows/ShopWindow/Panel/Hint",
+                   "Windows/ShopWindow/Panel/Items/*/Icon", "Windows/ShopWindow/Panel/Items/*/Label/Name",
+                   "Windows/ShopWindow/Panel/Items/*/Price", "Windows/ShopWindow/Panel/Items/*/Sale",
+                   "Windows/ShopWindow/Panel/Hearts/*/*", "Windows/ShopWindow/Panel/Info/*",
+                   "Windows/ShopWindow/Panel/Skip"});
 
     PoolOnly(game::ItemPoolType::trasure, "items/Starburst");
     shop->RequestSkip();
@@ -115,10 +138,11 @@ TEST_P(HudLayoutTest, NothingOverlapsInPortraitOrLandscape) {
     const engine::Rect tile = starburst->GetComponent<engine::RectTransform>()->ScreenRect();
     Click({tile.x + tile.width / 2, tile.y + tile.height / 2});  // the first tap selects it
     ASSERT_TRUE(starburst->IsSelected());
-    CheckBothWays("treasure-starburst", {"Windows/TreasureWindow/Panel/Title", "Windows/TreasureWindow/Panel/Hint",
-                                         "Windows/TreasureWindow/Panel/Items/*/Icon",
-                                         "Windows/TreasureWindow/Panel/Items/*/Label/Name",
-                                         "Windows/TreasureWindow/Panel/Info/*", "Windows/TreasureWindow/Panel/Skip"});
+    CheckBothWays(
+        "treasure-starburst",
+        {"Windows/TreasureWindow/Panel/Title", "Windows/TreasureWindow/Panel/Hint",
+         "Windows/TreasureWindow/Panel/Items/*/Icon", "Windows/TreasureWindow/Panel/Items/*/Label/Name",
+         "Windows/TreasureWindow/Panel/Info/*", "Windows/TreasureWindow/Panel/Skip"});
 }
 
 // English, and Russian, whose texts run longer.

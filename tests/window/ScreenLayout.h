@@ -21,8 +21,8 @@ struct ShownPart {
 // "HUD/Game/Counters/*").
 std::vector<ShownPart> ShownParts(const engine::World& world, const std::vector<std::string>& patterns);
 
-// Fails the current test for every overlap, part off the screen, text outside its rectangle, and board outside
-// the free area.
+// Fails the current test for every overlap, part off the screen, text outside its rectangle, and board
+// outside the free area.
 void ExpectNoOverlaps(const engine::World& world, const std::vector<std::string>& patterns);
 
 }  // namespace window_tests

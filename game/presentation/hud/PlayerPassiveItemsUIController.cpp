@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/hud/PassiveItemUIElement.h"
+#include "game/presentation/hud/UnlockedRoomsCounterUIController.h"
 #include "game/run/items/ItemEffect.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerItemsController.h"
@@ -16,6 +17,7 @@ namespace game {
 void PlayerPassiveItemsUIController::Read(engine::FieldReader& r) {
     r.Required("prefab", prefab);
     r.Field("spacing", spacing);
+    r.Field("maxRows", maxRows);
     r.Field("highlight", highlight);
     r.Field("defaultMat", defaultMat);
     r.Field("animHighlightTime", animHighlightTime);
@@ -67,18 +69,20 @@ void PlayerPassiveItemsUIController::ListenToEffects(PassiveItemUIElement& eleme
     }
 }
 
-// The rows have no layout of their own: the elements stand `spacing` apart in the order they were added, a
-// row holding as many as the panel's width has room for, the next row one step of `spacing` higher.
+// The rows have no layout of their own: the elements stand `spacing` apart in the order they were added, in
+// rows one step of `spacing` above another; when they do not all fit the panel's rectangle at full size they
+// are made smaller (the panel's scale), in the number of rows that keeps them largest.
 void PlayerPassiveItemsUIController::PlaceElements() {
     const auto* panel = GetComponent<engine::RectTransform>();
-    placedWidth_ = panel ? panel->size().x : 0;
-    const int perRow = placedWidth_ > 0 && spacing.x > 0
-                           ? std::max(1, static_cast<int>(placedWidth_ / spacing.x))
-                           : static_cast<int>(items.size());
+    placedSize_ = panel ? panel->size() : engine::Vec2{};
+    const CounterRows layout =
+        FitCounterRows(static_cast<int>(items.size()), {spacing.x, spacing.x}, placedSize_, maxRows);
+    transform().localScale = {layout.scale, layout.scale, 1};
     int i = 0;
     for (const auto& element : items)
         if (auto* rect = element ? element->GetComponent<engine::RectTransform>() : nullptr) {
-            const int column = perRow > 0 ? i % perRow : i, row = perRow > 0 ? i / perRow : 0;
+            const int column = layout.perRow > 0 ? i % layout.perRow : i;
+            const int row = layout.perRow > 0 ? i / layout.perRow : 0;
             rect->anchoredPosition = spacing * static_cast<float>(column) + engine::Vec2{0, spacing.x * row};
             ++i;
         }
@@ -86,7 +90,7 @@ void PlayerPassiveItemsUIController::PlaceElements() {
 
 void PlayerPassiveItemsUIController::Update() {
     const auto* panel = GetComponent<engine::RectTransform>();
-    if (panel && panel->size().x != placedWidth_) PlaceElements();
+    if (panel && panel->size() != placedSize_) PlaceElements();
 }
 
 PassiveItemUIElement* PlayerPassiveItemsUIController::FindElement(const Item* item) const {

@@ -1,7 +1,7 @@
-// The HUD's passive items: one icon per held passive item, in the order they were gained, in rows as wide as
-// the panel's rectangle (one row when it has no width), each row above the last; whenever one of an item's
-// effects fires (OnEffectActivated) its icon lights up for a moment, and effects may keep an icon lit or show
-// another picture on it.
+// The HUD's passive items: one icon per held passive item, in the order they were gained, in up to `maxRows`
+// rows inside the panel's rectangle, each row above the last, smaller when many do not fit it (one row at
+// full size when it has no size); whenever one of an item's effects fires (OnEffectActivated) its icon lights
+// up for a moment, and effects may keep an icon lit or show another picture on it.
 #pragma once
 
 #include <string>
@@ -23,9 +23,10 @@ class PlayerItemsController;
 
 class PlayerPassiveItemsUIController : public engine::Component {
 public:
-    std::vector<engine::Ref<PassiveItemUIElement>> items;            // in the order the items were added
-    engine::TemplateRef prefab;                                      // the element template
-    engine::Vec2 spacing{56, 0};                                     // from one element's place to the next
+    std::vector<engine::Ref<PassiveItemUIElement>> items;  // in the order the items were added
+    engine::TemplateRef prefab;                            // the element template
+    engine::Vec2 spacing{56, 0};
+    int maxRows = 2;                                                 // from one element's place to the next
     engine::Ref<game::PlayerItemsController> PlayerItemsController;  // the player's, taken when it starts
     engine::AssetRef<engine::Material> highlight, defaultMat;
     float animHighlightTime = 1;
@@ -47,7 +48,7 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;  // a panel that changed width (the screen turned) places its icons again
+    void Update() override;  // a panel that changed size (the screen turned) places its icons again
 
 private:
     engine::Routine HIghlight_Co(engine::Ref<PassiveItemUIElement> element);
@@ -55,7 +56,7 @@ private:
     // The element flashes whenever an effect of its item fires.
     void ListenToEffects(PassiveItemUIElement& element, bool listen);
 
-    float placedWidth_ = 0;  // the panel's width when the icons were last placed
+    engine::Vec2 placedSize_;  // the panel's size when the icons were last placed
 };
 
 }  // namespace game

@@ -94,9 +94,7 @@ TEST(MapCamera, TheViewIsCentredOnTheFreeAreaAndFollowsAResize) {
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, -100], "size": [0, -400]}]}]})");
     f.cameraInput->boardArea = f.Get<engine::RectTransform>("Free/Area");
     f.hub->SetUpLevel(f.hub->LevelMap, true);
-    auto boardCentre = [&] {
-        return f.camera->WorldToScreenPoint(f.camera->transform().position());
-    };
+    auto boardCentre = [&] { return f.camera->WorldToScreenPoint(f.camera->transform().position()); };
     auto areaCentre = [&] {
         const engine::Rect a = f.cameraInput->boardArea->ScreenRect();
         return engine::Vec2{a.x + a.width / 2, a.y + a.height / 2};

@@ -165,7 +165,9 @@ TEST_F(Counters, CountersThatDoNotFitOneRowWrapAndShrinkInsideTheirRoom) {
     f->Step();
     ASSERT_EQ(row->roomCounterUIs.size(), 3u);
     auto screen = [&](int i) {
-        return row->roomCounterUIs[static_cast<size_t>(i)]->GetComponent<engine::RectTransform>()->ScreenRect();
+        return row->roomCounterUIs[static_cast<size_t>(i)]
+            ->GetComponent<engine::RectTransform>()
+            ->ScreenRect();
     };
     EXPECT_FLOAT_EQ(screen(0).y, screen(1).y) << "the first two share a row";
     EXPECT_LT(screen(0).x, screen(1).x);

@@ -51,7 +51,8 @@ public:
         shower = world->CreateObject("Shower")->AddComponent<game::GameUI_ItemShower>();
         Step();
     }
-    game::GameUI_ItemShower_Element* Popup(const std::vector<game::Item*>& shown, bool desc = false, int id = -1) {
+    game::GameUI_ItemShower_Element* Popup(const std::vector<game::Item*>& shown, bool desc = false,
+                                           int id = -1) {
         ui->ShowItemPopup(*content.FindTemplate("test/Popup"), shown, desc, id);
         return shower->instantiationQueue.back().Get();
     }
@@ -102,8 +103,10 @@ TEST(ItemEffectsHud, ItemTextBlocksAndTheCopiedSlot) {
     HudFixture f;
     engine::GameObject* block = f.world->CreateObject("Block");
     auto* text = block->AddComponent<game::ItemDescriptionTextController>();
-    for (auto [name, field] : {std::pair{"Name", &text->itemNameText}, {"Unlock", &text->UnlockText},
-                               {"Lock", &text->LockText}, {"Description", &text->DescriptionText}})
+    for (auto [name, field] : {std::pair{"Name", &text->itemNameText},
+                               {"Unlock", &text->UnlockText},
+                               {"Lock", &text->LockText},
+                               {"Description", &text->DescriptionText}})
         *field = f.world->CreateObject(name, block)->AddComponent<engine::Text>();
     text->SetName("Trial");
     text->SetDescription("Win without a shop.");

@@ -56,7 +56,8 @@ protected:
         return Vec2Int::None();
     }
     Vec2 ScreenPointOf(Vec2Int cell) const {
-        const engine::Vec3 p = engine::Camera::Main(*world)->WorldToScreenPoint(Hub().grid->GetCellCenter(cell));
+        const engine::Vec3 p =
+            engine::Camera::Main(*world)->WorldToScreenPoint(Hub().grid->GetCellCenter(cell));
         return {p.x, p.y};
     }
     Vec2 ScreenPointOf(const std::string& hudPath) const {
@@ -86,7 +87,8 @@ protected:
         return flag->type;
     }
     game::Item* Grant(const std::string& templateId) {
-        auto* item = world->Instantiate<game::Item>(*content.FindTemplate(templateId), &Inventory().gameObject());
+        auto* item =
+            world->Instantiate<game::Item>(*content.FindTemplate(templateId), &Inventory().gameObject());
         Inventory().AddItem(item, Inventory().ExternalArgs());
         return item;
     }

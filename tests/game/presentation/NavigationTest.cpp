@@ -36,20 +36,22 @@ const char* kAssets = R"([
 ])";
 
 std::string Button(const std::string& name) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]})";
+    return R"({"name": ")" + name +
+           R"(", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]})";
 }
 
 // A panel with two buttons and a back button.
 std::string Panel(const std::string& name, bool active) {
     return R"({"name": ")" + name + R"(", "active": )" + (active ? "true" : "false") +
            R"(, "components": [{"type": "RectTransform"}, {"type": "Menu_Navigation_Element", "backButton": "Canvas/)" +
-           name + R"(/Back"}], "children": [)" + Button("First") + ", " + Button("Second") + ", " + Button("Back") +
-           "]}";
+           name + R"(/Back"}], "children": [)" + Button("First") + ", " + Button("Second") + ", " +
+           Button("Back") + "]}";
 }
 
 std::string Hint(const std::string& name, const std::string& fields) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "Input_Image", "gm": "Canvas/)" + name + R"(/Image", )" +
-           fields + R"(}], "children": [{"name": "Image", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})";
+    return R"({"name": ")" + name + R"(", "components": [{"type": "Input_Image", "gm": "Canvas/)" + name +
+           R"(/Image", )" + fields +
+           R"(}], "children": [{"name": "Image", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})";
 }
 
 class NavigationTest : public testing::Test {
@@ -63,12 +65,12 @@ protected:
            "children": [{"name": "GamePlay", "components": [{"type": "GamePlayOptions"}]}]},
           {"name": "UI", "components": [{"type": "UI_Input_Manager"}, {"type": "UI_InputReader"}]},
           {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)") +
-                               Panel("Main", true) + ", " + Panel("Options", false) + ", " +
-                               Hint("HintBack", R"("data": "hint/Back")") + ", " +
-                               Hint("HintAlways", R"("data": "hint/Back", "ignoreHideInputSetting": true)") + ", " +
-                               Hint("HintPadOnly", R"("data": "hint/PadOnly", "justHideIfNotCurent": true,
+                            Panel("Main", true) + ", " + Panel("Options", false) + ", " +
+                            Hint("HintBack", R"("data": "hint/Back")") + ", " +
+                            Hint("HintAlways", R"("data": "hint/Back", "ignoreHideInputSetting": true)") +
+                            ", " + Hint("HintPadOnly", R"("data": "hint/PadOnly", "justHideIfNotCurent": true,
                                     "ignoreHideInputSetting": true)") +
-                               "]}]}");
+                            "]}]}");
         w.Load("Menu");
         w.Frames(2);
         for (const char* panel : {"Canvas/Main", "Canvas/Options"}) {
@@ -126,7 +128,8 @@ TEST_F(NavigationTest, SelectionRequestsRunOneAFrameHighestPriorityFirstAndAFail
 
     mark("late", -20, 0);
     mark("urgent", 5, 1);  // fails once, then is done
-    UI_Input_Manager::Request_SetSelectable(nullptr);  // sorting puts "urgent" first and keeps the rest in order
+    UI_Input_Manager::Request_SetSelectable(
+        nullptr);  // sorting puts "urgent" first and keeps the rest in order
     w.Frames(4);
     EXPECT_EQ(log, (std::vector<std::string>{"urgent", "urgent", "late"}));
     EXPECT_EQ(Selected(), "none");
@@ -134,7 +137,8 @@ TEST_F(NavigationTest, SelectionRequestsRunOneAFrameHighestPriorityFirstAndAFail
 }
 
 TEST_F(NavigationTest, PanelsStackTheFrontOneSelectsAndClosingItGivesTheSelectionBack) {
-    EXPECT_EQ(Selected(), "Main/First") << "a gamepad player finds the first button of the open panel selected";
+    EXPECT_EQ(Selected(), "Main/First")
+        << "a gamepad player finds the first button of the open panel selected";
     Open("Options", true);
     w.Frames(1);
     EXPECT_EQ(Selected(), "Options/First");
@@ -143,7 +147,8 @@ TEST_F(NavigationTest, PanelsStackTheFrontOneSelectsAndClosingItGivesTheSelectio
     Open("Options", false);
     w.Frames(1);
     EXPECT_EQ(Selected(), "Main/First");
-    EXPECT_EQ(UI_Input_Manager::instance->navigationElements.size(), 1u) << "the panel below is not inserted twice";
+    EXPECT_EQ(UI_Input_Manager::instance->navigationElements.size(), 1u)
+        << "the panel below is not inserted twice";
 
     Open("Options", true);
     w.Frames(1);
@@ -192,11 +197,11 @@ TEST_F(NavigationTest, TheMenuActionsRaiseTheirStaticEventsOnceEvenWithASecondRe
     listen(game::UI_InputReader::NextChapterEvent, "next chapter");
     listen(game::UI_InputReader::PreviousChapterEvent, "previous chapter");
     Open("Main", false);  // no back button takes the press
-    for (engine::Key k : {engine::Key::E, engine::Key::Q, engine::Key::PageDown, engine::Key::PageUp,
-                          engine::Key::Escape})
+    for (engine::Key k :
+         {engine::Key::E, engine::Key::Q, engine::Key::PageDown, engine::Key::PageUp, engine::Key::Escape})
         Press(k);
-    EXPECT_EQ(heard, (std::vector<std::string>{"next page", "previous page", "next chapter", "previous chapter",
-                                               "back"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"next page", "previous page", "next chapter",
+                                               "previous chapter", "back"}));
     w.world->Destroy(listener);
 }
 

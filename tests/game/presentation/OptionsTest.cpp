@@ -26,8 +26,9 @@ const char* kLanguages = R"([
   {"type": "LocalizationData", "id": "lang/Ru", "lc_LanguageDisplayName": "Русский", "lc_fileName": "Ru", "language": "ru"}])";
 
 std::string Widget(const std::string& name, const std::string& type, const std::string& extra = "") {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": ")" +
-           type + "\"" + extra + "}]}";
+    return R"({"name": ")" + name +
+           R"(", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": ")" + type + "\"" +
+           extra + "}]}";
 }
 
 // The boot objects (profile with both option holders, the two languages, the screen restore), the sound hub
@@ -46,16 +47,19 @@ std::string Scene(const std::string& resolutions) {
         {"name": "Music", "components": [{"type": "AudioSource"}, {"type": "GameMusicController"}]}]},
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Options", "active": false, "components": [{"type": "RectTransform"},
-          {"type": "OptionsController", "SoundVolumeSlider": ")" + w + R"(Sound", "MusicVolumeSlider": ")" + w +
-           R"(Music", "FullScreenTogle": ")" + w + R"(FullScreen", "resolutionDropDown": ")" + w +
-           R"(Resolution", "languageDropDown": ")" + w + R"(Language")" + resolutions + R"(},
-          {"type": "GameplayOptions_Agent", "useAltIcons": ")" + w + R"(AltIcons", "easyMode": ")" + w + R"(Easy"},
-          {"type": "AccessibilityOptions_Agent", "stopTimers": ")" + w + R"(NoTimers"}],
+          {"type": "OptionsController", "SoundVolumeSlider": ")" +
+           w + R"(Sound", "MusicVolumeSlider": ")" + w + R"(Music", "FullScreenTogle": ")" + w +
+           R"(FullScreen", "resolutionDropDown": ")" + w + R"(Resolution", "languageDropDown": ")" + w +
+           R"(Language")" + resolutions + R"(},
+          {"type": "GameplayOptions_Agent", "useAltIcons": ")" +
+           w + R"(AltIcons", "easyMode": ")" + w + R"(Easy"},
+          {"type": "AccessibilityOptions_Agent", "stopTimers": ")" +
+           w + R"(NoTimers"}],
          "children": [)" +
-           Widget("Sound", "Slider") + "," + Widget("Music", "Slider") + "," + Widget("FullScreen", "Toggle") + "," +
-           Widget("Resolution", "Dropdown") + "," + Widget("Language", "Dropdown") + "," +
-           Widget("AltIcons", "Toggle") + "," + Widget("Easy", "Toggle") + "," + Widget("NoTimers", "Toggle") +
-           "]}]}]}";
+           Widget("Sound", "Slider") + "," + Widget("Music", "Slider") + "," +
+           Widget("FullScreen", "Toggle") + "," + Widget("Resolution", "Dropdown") + "," +
+           Widget("Language", "Dropdown") + "," + Widget("AltIcons", "Toggle") + "," +
+           Widget("Easy", "Toggle") + "," + Widget("NoTimers", "Toggle") + "]}]}]}";
 }
 
 const char* kEntries = R"(, "resolutionDatas": [{"width": 540, "height": 960, "labelText": "small"},
@@ -67,7 +71,8 @@ protected:
     explicit OptionsTest(const std::string& resolutions = kEntries) {
         w.Assets(kLanguages);
         w.folder.Write("content/lang/En.json", R"({"localizationText": [{"id": "Hello", "text": "Hello"}]})");
-        w.folder.Write("content/lang/Ru.json", R"({"localizationText": [{"id": "Hello", "text": "Привет"}]})");
+        w.folder.Write("content/lang/Ru.json",
+                       R"({"localizationText": [{"id": "Hello", "text": "Привет"}]})");
         w.Scene("Options", Scene(resolutions));
         Launch();
     }
@@ -239,8 +244,8 @@ TEST_F(DisplayOptionsTest, WithoutDesignerEntriesTheListIsWhatTheDisplayHasRoomF
     const std::vector<game::ResolutionData> list = game::ResolutionsFromDisplay(Screen());
     std::vector<std::string> labels;
     for (const auto& e : list) labels.push_back(e.labelText);
-    EXPECT_EQ(labels, (std::vector<std::string>{"540 x 960", "450 x 800", "360 x 640", "1280 x 720", "800 x 600",
-                                                "500 x 900"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"540 x 960", "450 x 800", "360 x 640", "1280 x 720",
+                                                "800 x 600", "500 x 900"}));
     Open(true);
     EXPECT_EQ(Get<engine::Dropdown>("Resolution")->options, labels);
     EXPECT_EQ(Get<engine::Dropdown>("Resolution")->value(), 5);
