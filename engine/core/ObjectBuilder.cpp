@@ -58,20 +58,33 @@ struct Builder {
         ctx.inlineSink = nullptr;
     }
 
-    void ApplyOverrides(const Json* list, GameObject& root, ReadContext& ctx) {
+    // Overrides of an instance's (or a base scene's) objects: {"object": path, "type": component, fields...}
+    // changes fields of a component; without "type" it changes the object itself ("active", "position",
+    // "scale", "rotation"). `find` looks a path up inside what is overridden.
+    template <class Find>
+    void ApplyOverrides(const Json* list, const std::string& owner, Find find, ReadContext& ctx) {
         if (!list) return;
         if (!list->is_array()) return ctx.Problem("overrides", "expected an array");
         for (size_t i = 0; i < list->size(); ++i) {
             const Json& oj = (*list)[i];
-            const std::string where = root.Path() + ".overrides[" + std::to_string(i) + "]";
-            if (!oj.is_object() || !oj.contains("type") || !oj["type"].is_string()) {
-                ctx.Problem(where, "expected an object with \"type\" (and \"object\", a path inside the instance)");
+            const std::string where = owner + "overrides[" + std::to_string(i) + "]";
+            const bool onObject = oj.is_object() && !oj.contains("type");
+            if (!oj.is_object() || (!onObject && !oj["type"].is_string())) {
+                ctx.Problem(where, "expected an object (with \"object\", a path inside the instance, and "
+                                   "\"type\" for a component)");
                 continue;
             }
             std::string path = oj.value("object", std::string());
-            GameObject* target = root.FindByPath(path);
+            GameObject* target = find(path);
             if (!target) {
                 ctx.Problem(where + ".object", "no object \"" + path + "\" in the instance");
+                continue;
+            }
+            if (onObject) {
+                FieldReader r(oj, ctx, "");
+                r.Take("object");
+                ReadTransform(r, *target);
+                r.ReportUnknown();
                 continue;
             }
             const std::string type = oj["type"].get<std::string>();
@@ -142,7 +155,8 @@ struct Builder {
                 for (auto& cj : *children) Build(cj, o, ctx);
             }
         }
-        ApplyOverrides(r.Take("overrides"), *o, ctx);
+        ApplyOverrides(r.Take("overrides"), o->Path() + ".", [o](std::string_view path) { return o->FindByPath(path); },
+                       ctx);
         const std::string previous = ctx.asset;
         ctx.asset = o->Path();
         r.ReportUnknown();
@@ -153,25 +167,59 @@ struct Builder {
 
 }  // namespace
 
-bool ObjectBuilder::BuildScene(World& world, const Json& sceneDesc, const std::string& file,
-                               ContentProblems& problems, bool wake) {
+namespace {
+
+constexpr int kMaxSceneBaseDepth = 8;
+
+// Builds a scene's objects (its base scene's first) into the world's target scene; the roots built, in order.
+bool BuildSceneObjects(World& world, const Json& sceneDesc, const std::string& file, ContentProblems& problems,
+                       std::vector<Ref<GameObject>>& roots, int depth) {
     ReadContext ctx{problems, &world.content(), file};
     Scene& scene = world.TargetScene();
     ctx.resolveObject = [&scene](std::string_view path) { return scene.FindByPath(path); };
     FieldReader r(sceneDesc, ctx, "");
+    std::string base;
+    const bool hasBase = r.Field("base", base);
+    const Json* overrides = r.Take("overrides");
     const Json* objects = r.Take("objects");
     r.ReportUnknown();
     if (!objects || !objects->is_array()) {
         ctx.Problem("objects", "a scene needs an array \"objects\"");
         return false;
     }
+    if (hasBase) {
+        const Json* baseDesc = world.content().FindScene(base);
+        if (!baseDesc) {
+            ctx.Problem("base", "no scene named \"" + base + "\"");
+            return false;
+        }
+        if (depth >= kMaxSceneBaseDepth) {
+            ctx.Problem("base", "scene bases nest too deep (a scene built on itself?)");
+            return false;
+        }
+        if (!BuildSceneObjects(world, *baseDesc, "scenes/" + base + ".json", problems, roots, depth + 1))
+            return false;
+    } else if (overrides) {
+        ctx.Problem("overrides", "only a scene with a \"base\" has overrides");
+    }
     Builder b{world, problems};
-    std::vector<Ref<GameObject>> roots;
-    world.BeginContentBuild();
+    if (hasBase)
+        b.ApplyOverrides(overrides, "", [&scene](std::string_view path) { return scene.FindByPath(path); }, ctx);
     for (auto& oj : *objects)
         if (GameObject* o = b.Build(oj, nullptr, ctx)) roots.emplace_back(o);
-    world.EndContentBuild();
     ctx.RunDeferred();
+    return true;
+}
+
+}  // namespace
+
+bool ObjectBuilder::BuildScene(World& world, const Json& sceneDesc, const std::string& file,
+                               ContentProblems& problems, bool wake) {
+    std::vector<Ref<GameObject>> roots;
+    world.BeginContentBuild();
+    const bool built = BuildSceneObjects(world, sceneDesc, file, problems, roots, 0);
+    world.EndContentBuild();
+    if (!built) return false;
     if (wake)
         for (auto& root : roots)
             if (root) world.ActivateTree(*root);

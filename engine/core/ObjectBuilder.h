@@ -5,8 +5,12 @@
 //             "children": [...]}
 // A template instance: {"template": "items/Pickaxe", "name": ..., "active": ..., "position": ...,
 //             "components": [...extra components],
-//             "overrides": [{"object": "Child/Path", "type": "SomeComponent", ...fields to change}]}
+//             "overrides": [{"object": "Child/Path", "type": "SomeComponent", ...fields to change},
+//                           {"object": "Child/Path", "active": false}]}
 // Either may say "developerOnly": true: it is built only from content opened with developer content.
+// A scene: {"objects": [...]}, or a scene built on another: {"base": "Level", "overrides": [...paths from the
+//             scene's roots...], "objects": [...more objects]}: the base scene's objects first, then the
+//             overrides, then the scene's own objects.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectBuilder.h"
 #include "engine/core/World.h"
 #include "tests/engine/Recorder.h"
 
@@ -155,6 +156,46 @@ TEST_F(LifecycleTest, KeptObjectsSurviveSceneLoadsAndOthersAreDestroyed) {
     EXPECT_EQ(loaded, (std::vector<std::string>{"Two"}));
     EXPECT_EQ(Filter("d:destroy").size(), 1u);
     EXPECT_TRUE(Filter("k:destroy").empty());
+}
+
+// A scene built on another: the base's objects, changed by the overrides, then the scene's own; references
+// reach from either into the other.
+TEST_F(LifecycleTest, SceneOnABaseBuildsTheBaseThenItsOverridesThenItsOwnObjects) {
+    content.AddScene("Base", R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder", "label": "a"}]},
+        {"name": "Off", "components": [{"type": "Recorder", "label": "off"}]}]})");
+    content.AddScene("Derived", R"({"base": "Base", "overrides": [
+        {"object": "A", "type": "Recorder", "label": "a2", "other": "Extra"},
+        {"object": "Off", "active": false}],
+      "objects": [{"name": "Extra", "components": [{"type": "Recorder", "label": "x", "other": "A"}]}]})");
+    ASSERT_TRUE(world.LoadSceneNow("Derived"));
+    driver.Step();
+    EXPECT_EQ(Filter("start"), (std::vector<std::string>{"a2:start", "x:start"}));
+    EXPECT_FALSE(world.Find("Off")->activeSelf());
+    EXPECT_EQ(world.Find("A")->GetComponent<Recorder>()->other.Get(), world.Find("Extra"));
+    EXPECT_EQ(world.Find("Extra")->GetComponent<Recorder>()->other.Get(), world.Find("A"));
+}
+
+TEST_F(LifecycleTest, SceneBaseProblemsAreReported) {
+    struct Case {
+        const char* scene;
+        const char* problem;
+    } cases[] = {
+        {R"({"base": "Nowhere", "objects": []})", "no scene named \"Nowhere\""},
+        {R"({"base": "Loop", "objects": []})", "nest too deep"},
+        {R"({"base": "Plain", "overrides": [{"object": "Missing", "active": false}], "objects": []})",
+         "no object \"Missing\""},
+        {R"({"overrides": [], "objects": []})", "only a scene with a \"base\""},
+    };
+    content.AddScene("Plain", R"({"objects": [{"name": "P"}]})");
+    for (const Case& c : cases) {
+        content.AddScene("Loop", c.scene);
+        engine::ContentProblems problems;
+        engine::World scratch(content);
+        engine::ObjectBuilder::BuildScene(scratch, *content.FindScene("Loop"), "scenes/Loop.json", problems, false);
+        EXPECT_NE(problems.ToString().find(c.problem), std::string::npos) << c.scene << "\n" << problems.ToString();
+        scratch.Shutdown();
+    }
 }
 
 TEST_F(LifecycleTest, UnknownSceneLogsAnErrorAndChangesNothing) {

@@ -8,10 +8,13 @@
 #include "game/foundation/runsave/IGameProgressionController.h"
 #include "game/foundation/runsave/IPlayerHPController.h"
 #include "game/foundation/runsave/ReviveWindowEvents.h"
+#include "game/foundation/runsave/UnsavedRunScene.h"
 
 namespace game {
 
 void AutoSaveController::Start() {
+    // A scene whose run is never saved leaves the saved run alone: no save, no delete.
+    if (UnsavedRunScene::InWorld(world())) return;
     progressionController = world().FindObjectOfType<IGameProgressionController>(true);
     PlayerHPController = world().FindObjectOfType<IPlayerHPController>(true);
     GameLevelSaveLoadController* holder = nullptr;

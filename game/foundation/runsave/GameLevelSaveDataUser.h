@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "game/foundation/profile/SaveLoadController.h"
 #include "game/foundation/runsave/GameLevelSaveLoadController.h"
+#include "game/foundation/runsave/UnsavedRunScene.h"
 
 namespace game {
 
@@ -33,8 +34,10 @@ public:
 protected:
     void Awake() override { LoadSavedPart(); }
 
-    // Reads the part once the profile store is set up, and joins the run's saves.
+    // Reads the part once the profile store is set up, and joins the run's saves; in a scene whose run is
+    // never saved, neither.
     void LoadSavedPart() {
+        if (UnsavedRunScene::InWorld(world())) return;
         SaveLoadController* store = SaveLoadController::Instance;
         if (store && store->isSetUpComplete) return Load(*store);
         if (store) {

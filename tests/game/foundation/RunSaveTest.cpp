@@ -268,6 +268,25 @@ TEST_F(RunSaveTest, AUserCreatedBeforeTheStoreLoadsWhenTheStoreHasSetUp) {
     EXPECT_EQ(Find<GoldUser>().loads, 1) << "it loads once";
 }
 
+// The tutorial and practice play with a fresh player and leave the saved run as it was, even when their run
+// ends or the player takes damage.
+TEST_F(RunSaveTest, AnUnsavedRunSceneNeitherReadsNorChangesTheSavedRun) {
+    Find<GoldUser>().gold = 21;
+    Transition();
+    game.Scene("Tutorial", R"({"base": "Level", "objects": [{"name": "NoSave",
+        "components": [{"type": "UnsavedRunScene"}]}]})");
+    game.Load("Tutorial");
+    game.Frame();
+    EXPECT_FALSE(Find<GoldUser>().isLoadSuccess);
+    EXPECT_EQ(Find<GoldUser>().gold, 0);
+    Find<GoldUser>().gold = 3;
+    Transition();
+    Damage();
+    Find<StandInProgression>().OnRunCompleted.Invoke();
+    EXPECT_TRUE(SaveLoadController::Instance->FullSaveData()->Find("GameSave")) << "not deleted";
+    EXPECT_EQ(SavedGold(), 21) << "not written";
+}
+
 TEST_F(RunSaveTest, WithoutAGameSaveHolderUsersLoadNothingAndTakeNoPart) {
     game.Relaunch();
     game.Scene("NoHolder",
