@@ -21,7 +21,9 @@ inline const char* kBootScene = R"({"objects": [{"name": "Profile",
 
 class PresentationWorld : public foundation_tests::FoundationWorld {
 public:
-    PresentationWorld() {
+    // `files` are written under the content folder first (path, text pairs).
+    explicit PresentationWorld(std::initializer_list<std::pair<std::string, std::string>> files = {})
+        : FoundationWorld(files) {
         Scene("Boot", kBootScene);
         present = std::make_unique<engine::HeadlessPresentation>(*world);
     }
