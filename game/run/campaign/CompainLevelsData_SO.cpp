@@ -18,6 +18,7 @@ void CompainLevelsData_SO::Read(engine::FieldReader& r) {
     r.Field("ShowName", ShowName);
     r.Required("levels", levels);
     r.Field("helpData", helpData);
+    r.Field("dialogData", dialogData);
 }
 
 void CompainLevelsData_SO::Validate(engine::ContentProblems& problems) const {
@@ -43,6 +44,7 @@ std::unique_ptr<CompainLevelsData_SO> CompainLevelsData_SO::GetAlmostDeepCopy() 
     copy->ShowName = ShowName;
     copy->levels = levels;
     copy->helpData = helpData;
+    copy->dialogData = dialogData;
     for (CompainLevel& step : copy->levels) {
         if (!step.level) continue;
         auto level = std::make_unique<LevelData>();

@@ -28,6 +28,8 @@ public:
     std::string ShowName;
     std::vector<CompainLevel> levels;
     engine::AssetRef<CampaingHelpData> helpData;  // may be null
+    // The campaign's dialogs (a CampaignDialogData, which the level's dialog controller reads); may be null.
+    engine::AssetRef<engine::DataAsset> dialogData;
 
     void Read(engine::FieldReader& r) override;
     void Validate(engine::ContentProblems& problems) const override;
