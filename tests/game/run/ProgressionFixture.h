@@ -97,17 +97,23 @@ inline const char* kProgressionLevel = R"({"objects": [
 
 class ProgressionFixture {
 public:
-    ProgressionFixture()
+    // `extraAssets` (a JSON array) and `extraObjects` (scene objects) join the fixture's; `texts` is the
+    // English table's entries.
+    explicit ProgressionFixture(const std::string& extraAssets = "[]", const std::string& extraObjects = "",
+                                const std::string& texts = R"({"id": "help_Help_0", "text": "Dig!"})")
         : game({{"assets/test.json", kProgressionAssets},
+                {"assets/extra.json", extraAssets},
                 {"templates/test/Room.json", kStripRoom},
                 {"templates/test/Boss.json", kStripRoom},
                 {"templates/test/A.json",
                  R"({"name": "A", "components": [{"type": "Item", "Name": "A", "pools": ["trasure"]}]})"},
                 {"templates/test/B.json",
                  R"({"name": "B", "components": [{"type": "Item", "Name": "B", "pools": ["trasure"]}]})"},
-                {"lang/English.json", R"({"localizationText": [{"id": "help_Help_0", "text": "Dig!"}]})"}}) {
+                {"lang/English.json", R"({"localizationText": [)" + texts + "]}"}}) {
         game.Scene("Boot", kProfile);
-        game.Scene("Level", kProgressionLevel);
+        std::string level = kProgressionLevel;
+        if (!extraObjects.empty()) level.insert(level.rfind(']'), ", " + extraObjects);
+        game.Scene("Level", level);
         game.Scene("MainMenu", R"({"objects": []})");
         stepsRun.clear();
     }
