@@ -19,10 +19,11 @@ void BookButton::Awake() {
 void BookButton::Press() {
     SecretRoomBookController* book = SecretRoomBookController::Instance;
     if (!book) return;
-    if (action == Action::close)
-        book->CloseBook();
-    else
-        book->OpenBook(chapter);
+    switch (action) {
+        case Action::close: return book->CloseBook();
+        case Action::lastPage: return book->OpenLastPage(chapter);
+        default: return book->OpenBook(chapter);
+    }
 }
 
 ENGINE_COMPONENT(BookButton);

@@ -1,5 +1,6 @@
 // A button of the book (put it beside a Button): it opens the book at a chapter (the HUD's book button, the
-// book's chapter tabs) or closes it (the menu chapter's resume).
+// book's chapter tabs) or at a chapter's last page (the tutorial's latest lesson), or closes it (the menu
+// chapter's resume).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace game {
 
 class BookButton : public engine::Component {
 public:
-    enum class Action : std::int32_t { open = 0, close = 1 };
+    enum class Action : std::int32_t { open = 0, close = 1, lastPage = 2 };
 
     Action action = Action::open;
     SecretRoomBookController::ChapterType chapter = SecretRoomBookController::ChapterType::rooms;
@@ -28,5 +29,5 @@ protected:
 template <>
 struct engine::EnumNames<game::BookButton::Action> {
     using T = game::BookButton::Action;
-    static constexpr std::pair<std::string_view, T> values[] = {{"open", T::open}, {"close", T::close}};
+    static constexpr std::pair<std::string_view, T> values[] = {{"open", T::open}, {"close", T::close}, {"lastPage", T::lastPage}};
 };

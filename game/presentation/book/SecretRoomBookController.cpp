@@ -118,6 +118,13 @@ bool SecretRoomBookController::TryOpenPage(ChapterType type, int page) {
     return TryOpenPage(page);
 }
 
+void SecretRoomBookController::OpenLastPage(ChapterType type) {
+    const ChapterHolder* chapter = TryGetChapter(type);
+    if (!chapter) return;
+    OpenBook(type);
+    TryOpenPage(static_cast<int>(chapter->pages.size()) - 1);
+}
+
 void SecretRoomBookController::OnNextPage() {
     if (TryOpenPage(curentPageID + 1)) NextPage.Invoke();
 }

@@ -65,6 +65,8 @@ public:
     bool TryOpenPage(int page);
     // A page of the first chapter of the type, which becomes current.
     bool TryOpenPage(ChapterType type, int page);
+    // The first chapter of the type at its last page; nothing without one.
+    void OpenLastPage(ChapterType type);
     void OnNextPage();
     void OnPreviousPage();
     virtual bool HasNextPage();

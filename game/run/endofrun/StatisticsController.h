@@ -57,6 +57,10 @@ public:
 
     void Read(engine::FieldReader& r) override;
 
+    // A run starts (the challenge registry's start, or a scene's own run such as the tutorial's): the level
+    // count is taken from the run's campaign.
+    void OnRunStart(const ChallengeRunData* challenge) { OnChallengeStarted(challenge); }
+
     // The play time as hours:minutes:seconds, without padding (whole days dropped): 3725 s is "1:2:5".
     std::string GetTimePlayed() const { return FormatTimePlayed(gameTimePlayed); }
     static std::string FormatTimePlayed(double seconds);

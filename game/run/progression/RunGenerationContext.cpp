@@ -12,6 +12,7 @@
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerHPController.h"
 #include "game/run/progression/GameProgressionController.h"
+#include "game/run/progression/ITutorialLevelSource.h"
 
 namespace game {
 
@@ -52,6 +53,11 @@ const engine::DataAsset* RunGenerationContext::GetPreviousAction() const {
 const GridMap* RunGenerationContext::GetBoardGrid() const {
     const MainGameLevelMapController* hub = MainGameLevelMapController::Instance;
     return hub ? hub->grid.Get() : nullptr;
+}
+
+std::vector<HandPlacedRoom> RunGenerationContext::GetTutorialRooms() const {
+    const ITutorialLevelSource* levels = ITutorialLevelSource::Find(world());
+    return levels ? levels->GetTutorialRooms() : std::vector<HandPlacedRoom>{};
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // RunGenerationContext: what level generation reads from the run, answered from the live controllers of the
 // level scene: the player's working hearts and the easy-mode option (how many ambiguous cells the overflow
-// patcher may leave), the level and campaign step being played (challenge generators), and the board grid.
+// patcher may leave), the level and campaign step being played (challenge generators), the board grid and
+// the hand-made rooms of a tutorial level (ITutorialLevelSource).
 // It sits on the board hub's object and installs itself in the generation driver when it starts, before the
 // progression sets up the first level.
 #pragma once
@@ -17,6 +18,7 @@ public:
     std::string GetCurentLevelId() const override;
     const engine::DataAsset* GetPreviousAction() const override;
     const GridMap* GetBoardGrid() const override;
+    std::vector<HandPlacedRoom> GetTutorialRooms() const override;
 
 protected:
     void Start() override;

@@ -1,0 +1,26 @@
+// The tutorial's achievement.
+#include "game/presentation/tutorial/graph/Tutorial_GiveAchievementForCompletion.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/presentation/ui/IAchievementsRegistry.h"
+#include "game/run/progression/GameProgressionController.h"
+
+namespace game {
+
+void Tutorial_GiveAchievementForCompletion::Read(engine::FieldReader& r) {
+    r.Field("AchievementsController", AchievementsController);
+    r.Field("Achievment", Achievment);
+}
+
+void Tutorial_GiveAchievementForCompletion::Start() {
+    if (GameProgressionController* progression = GameProgressionController::Instance)
+        progression->OnRunCompleted.Add(*this, [this](GameProgressionController&) {
+            IAchievementsRegistry* registry = AsRegistry(AchievementsController);
+            if (registry && Achievment) registry->Unlock(*Achievment);
+        });
+}
+
+ENGINE_COMPONENT(Tutorial_GiveAchievementForCompletion);
+
+}  // namespace game
