@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/input/InputActions.h"
 #include "game/presentation/book/SecretRoomBookController.h"
+#include "game/presentation/navigation/UI_InputReader.h"
 
 namespace game {
 
@@ -31,16 +31,13 @@ void SecretRoomBookUI::Start() {
     if (IsShown()) SetHudHidden(true);
 }
 
-// The named UI actions straight from the key map. When the menu navigation's UI input reader exists, its
-// five events (back, next and previous page, next and previous chapter) take this place.
+// The menu actions of the UI input reader (a view that is gone hears nothing).
 void SecretRoomBookUI::BindInputActions() {
-    engine::InputActions* actions = world().Service<engine::InputActions>();
-    if (!actions) return;
-    actions->ButtonJustPressed("UICancel").Add(*this, [this] { Request_CloseBook(); });
-    actions->ButtonJustPressed("Next_Page").Add(*this, [this] { Activate_NextPage(); });
-    actions->ButtonJustPressed("Prev_Page").Add(*this, [this] { Activate_PrevPage(); });
-    actions->ButtonJustPressed("Next_Chapter").Add(*this, [this] { SelectNextChapter(); });
-    actions->ButtonJustPressed("Prev_Chapter").Add(*this, [this] { SelectPrevChapter(); });
+    UI_InputReader::BackInputEvent.Add(*this, [this] { Request_CloseBook(); });
+    UI_InputReader::NextPageEvent.Add(*this, [this] { Activate_NextPage(); });
+    UI_InputReader::PreviousPageEvent.Add(*this, [this] { Activate_PrevPage(); });
+    UI_InputReader::NextChapterEvent.Add(*this, [this] { SelectNextChapter(); });
+    UI_InputReader::PreviousChapterEvent.Add(*this, [this] { SelectPrevChapter(); });
 }
 
 void SecretRoomBookUI::OnEnable() {

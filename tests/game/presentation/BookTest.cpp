@@ -31,6 +31,7 @@ const char* kAssets = R"([
 
 const char* kScene = R"({"objects": [
   {"name": "Pause", "components": [{"type": "GamePauseController"}]},
+  {"name": "MenuActions", "components": [{"type": "UI_InputReader"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Hud", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}]},
     {"name": "Book", "active": false, "components": [{"type": "RectTransform"},
