@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/foundation/profile/SaveLoadController.h"
 #include "game/foundation/runsave/GameLevelSaveLoadController.h"
+#include "game/foundation/runsave/UnsavedRunScene.h"
 #include "game/run/endofrun/IWinStreak.h"
 
 namespace game {
@@ -18,6 +19,11 @@ void RestartController::Read(engine::FieldReader& r) {
 }
 
 void RestartController::Restart(engine::World& world) {
+    // The tutorial and practice play again without touching the saved run or the streak.
+    if (UnsavedRunScene::InWorld(world)) {
+        if (engine::Scene* scene = world.activeScene()) world.LoadScene(scene->name());
+        return;
+    }
     // Only a run still in progress (saved) is abandoned: a run already over has counted for the streak.
     bool abandoned = false;
     if (SaveLoadController* store = SaveLoadController::Instance) {

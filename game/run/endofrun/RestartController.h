@@ -1,6 +1,7 @@
 // Abandons the run and plays the scene again: the run save is deleted, the win streak is broken when a run
-// was still in progress (a run already won or lost has counted) and the active scene is loaded anew. Holding
-// R for longer than `holdTimer` restarts; RestartAgent offers the restart and the quit to buttons.
+// was still in progress (a run already won or lost has counted) and the active scene is loaded anew; a scene
+// of an unsaved run (the tutorial, practice) only loads anew. Holding R for longer than `holdTimer` restarts;
+// RestartAgent offers the restart and the quit to buttons.
 #pragma once
 
 #include "engine/core/Component.h"
