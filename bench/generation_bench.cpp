@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/generation/driver/SeededGeneration.h"
+#include "game/generation/generators/ReadFromLevel_LevelGenerator.h"
 #include "game/generation/settings/LevelGeneratorParams.h"
 #include "game/generation/settings/RoomLayoutPicker.h"
 #include "game/generation/settings/SecretRoomGenerationRule.h"
@@ -71,7 +72,8 @@ void BM_GenerateShippedLevel(benchmark::State& state, const std::string& id) {
 void BM_EveryShippedLevelIsBenchmarked(benchmark::State& state) {
     for (auto _ : state) {
         for (const auto* params : Data().content.assets().All<game::LevelGeneratorParams>()) {
-            // A level without a designed board fails the run.
+            // A level without a designed board fails the run; the tutorial's boards are placed by hand.
+            if (dynamic_cast<const game::ReadFromLevel_LevelGenerator*>(params->LevelGenerator.Get())) continue;
             if (!game::DesignedBoardSize(params->id)) {
                 state.SkipWithError(("add " + params->id + " to DesignedBoardSize").c_str());
                 return;

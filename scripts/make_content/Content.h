@@ -26,6 +26,10 @@ bool MakePassiveItemSprites(const std::filesystem::path& content, std::vector<Ma
 bool MakeHudSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Draws the achievements' medallions and the wallet's currencies.
 bool MakeAchievementSprites(const std::filesystem::path& content, std::vector<Made>& made);
+// Draws the book's pictures and icons and writes its pages, its view and the room kinds' page map.
+bool MakeBookContent(const std::filesystem::path& content, std::vector<Made>& made);
+// Draws the speakers' portraits and the tutorial's hint, and writes the tutorial's hand-made levels.
+bool MakeTutorialContent(const std::filesystem::path& content, std::vector<Made>& made);
 // Synthesises every sound into content/sounds/ and lists them.
 bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made);
 

@@ -20,6 +20,10 @@ std::optional<engine::Vec2Int> DesignedBoardSize(std::string_view paramsId) {
         {"generation/Level_Crypt", {13, 13}},      {"generation/Level_Halls", {13, 13}},
         {"generation/Level_Crossroads", {13, 13}}, {"generation/Level_Depths", {20, 20}},
         {"generation/Level_Labyrinth", {20, 20}},
+        {"generation/Practice_Secret", {13, 13}},  {"generation/Practice_StarterSecret", {13, 13}},
+        {"generation/Practice_SuperSecret", {13, 13}}, {"generation/Practice_BlockedSecret", {13, 13}},
+        {"generation/Practice_RedSecret", {13, 13}}, {"generation/Practice_BlackMarket", {13, 13}},
+        {"generation/Practice_Boulder", {13, 13}}, {"generation/Practice_Mirror", {13, 13}},
     };
     for (const Designed& d : kShipped)
         if (d.id == paramsId) return d.size;

@@ -20,7 +20,7 @@ void QuickStart_RoomUIElement::Read(engine::FieldReader& r) {
     r.Field("isSecretRoom", isSecretRoom);
     r.Field("nameTransaltorId", nameTransaltorId);
     r.Field("pageNumOverride", pageNumOverride);
-    r.Field("type", type);
+    r.Field("chapter", type);  // "type" names the component in content
 }
 
 void QuickStart_RoomUIElement::Awake() {

@@ -118,6 +118,11 @@ bool SecretRoomBookController::TryOpenPage(ChapterType type, int page) {
     return TryOpenPage(page);
 }
 
+void SecretRoomBookController::AddPages(ChapterType type, const std::vector<engine::TemplateRef>& pages) {
+    for (ChapterHolder& chapter : chapters)
+        if (chapter.type == type) chapter.pages.insert(chapter.pages.end(), pages.begin(), pages.end());
+}
+
 void SecretRoomBookController::OpenLastPage(ChapterType type) {
     const ChapterHolder* chapter = TryGetChapter(type);
     if (!chapter) return;

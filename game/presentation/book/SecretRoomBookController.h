@@ -65,6 +65,8 @@ public:
     bool TryOpenPage(int page);
     // A page of the first chapter of the type, which becomes current.
     bool TryOpenPage(ChapterType type, int page);
+    // Appends the pages to every chapter of the type (they stay for the rest of the scene).
+    void AddPages(ChapterType type, const std::vector<engine::TemplateRef>& pages);
     // The first chapter of the type at its last page; nothing without one.
     void OpenLastPage(ChapterType type);
     void OnNextPage();

@@ -8,7 +8,7 @@
 namespace game {
 
 void SwapIconsForBookIcon::Read(engine::FieldReader& r) {
-    r.Required("type", type);
+    r.Required("RoomType", type);  // "type" names the component in content
     r.Field("image", image);
 }
 

@@ -36,6 +36,7 @@ void DialogMessageUI::SetUp(const SpeakerData_SO* who, game::InputListener* list
     if (!animator) return;
     if (who && who->usesWaveAnim) {
         animator->SetEnabled(true);
+        animator->SetBool("Loop", true);  // the idle bob
         return;
     }
     engine::Vec3& position = animator->gameObject().transform().localPosition;

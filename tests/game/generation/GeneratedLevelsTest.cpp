@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "game/generation/driver/LevelMapText.h"
 #include "game/generation/driver/SeededGeneration.h"
+#include "game/generation/generators/ReadFromLevel_LevelGenerator.h"
 #include "game/map/LevelMap.h"
 #include "game/map/RoomType.h"
 #include "game/map/Room_Figure.h"
@@ -99,6 +100,8 @@ TEST_F(GeneratedLevelsTest, TheSameSeedGivesTheSameMapAndStream) {
 // The growth rules, checked on every shipped level over many seeds.
 TEST_F(GeneratedLevelsTest, EveryShippedLevelKeepsTheRulesOfGrowth) {
     for (const game::LevelGeneratorParams* params : content.assets().All<game::LevelGeneratorParams>()) {
+        // The tutorial's boards are placed by hand in its scene, not grown.
+        if (dynamic_cast<const game::ReadFromLevel_LevelGenerator*>(params->LevelGenerator.Get())) continue;
         const std::optional<Vec2Int> size = game::DesignedBoardSize(params->id);
         ASSERT_TRUE(size) << params->id << " has no designed board";
         for (std::uint32_t seed = 0; seed < 40; ++seed) {

@@ -34,9 +34,7 @@ void TutorialNode::Setup(Remake_TutorialController& controller) {
         removers_.push_back([trigger, id] { trigger->OnTrigger.Remove(id); });
     }
     if (SecretRoomBookController* book = controller.bookController.Get())
-        for (SecretRoomBookController::ChapterHolder& chapter : book->chapters)
-            if (chapter.type == SecretRoomBookController::ChapterType::tutorial)
-                chapter.pages.insert(chapter.pages.end(), pagesToAdd.begin(), pagesToAdd.end());
+        book->AddPages(SecretRoomBookController::ChapterType::tutorial, pagesToAdd);
     OnSetUp(controller);
 }
 
