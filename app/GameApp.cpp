@@ -17,6 +17,7 @@
 #include "game/GameInfo.h"
 #include "game/foundation/localization/LanguageChoice.h"
 #include "game/foundation/localization/LocalizationData.h"
+#include "game/presentation/ui/SceneLoader.h"
 
 namespace app {
 
@@ -118,13 +119,27 @@ std::string LanguageList(const engine::Content& content) {
     return list;
 }
 
-int Play(engine::Content& content, const std::string& language) {
+bool OpenFirstScene(engine::World& world, const std::string& scene) {
+    bool found = false;
+    for (game::SceneLoader* loader : world.FindObjectsOfType<game::SceneLoader>(true))
+        if (loader->loadOnStart) {
+            loader->sceneName = scene;
+            found = true;
+        }
+    return found;
+}
+
+int Play(engine::Content& content, const std::string& language, const std::string& firstScene) {
     engine::SdlWindowDriver driver(GameWindowSettings());
     if (!driver.Open()) return kExitFailed;
     auto world = MakeWorld(content);
     if (!language.empty()) world->SetService(std::make_shared<game::LanguageChoice>(language));
     InstallWindowPresentation(*world, driver);
     if (!world->LoadSceneNow(content.bootScene())) return kExitFailed;
+    if (!firstScene.empty() && !OpenFirstScene(*world, firstScene)) {
+        std::fprintf(stderr, "The boot scene opens no scene that could be %s\n", firstScene.c_str());
+        return kExitFailed;
+    }
     driver.Run(*world);
     world->Shutdown();
     world.reset();  // before the window's renderer goes

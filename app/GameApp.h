@@ -64,8 +64,12 @@ bool OffersLanguage(const engine::Content& content, const std::string& code);
 std::string LanguageList(const engine::Content& content);
 
 // Plays the game: opens the window, runs the boot scene until the window closes; returns the exit code.
-// A language code, when given, is the language to play in and to keep for later starts.
-int Play(engine::Content& content, const std::string& language = {});
+// A language code, when given, is the language to play in and to keep for later starts. With `firstScene` the
+// boot scene opens that scene (the tutorial, practice) in place of its own.
+int Play(engine::Content& content, const std::string& language = {}, const std::string& firstScene = {});
+
+// Makes the boot scene's scene loaders that load on start open `scene` instead; false when there is none.
+bool OpenFirstScene(engine::World& world, const std::string& scene);
 
 // Loads everything, builds every scene and template without starting them, prints each problem with its
 // file and path; returns the process exit code.

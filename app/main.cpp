@@ -1,5 +1,6 @@
 // The game executable: `undergrid` plays; `undergrid --language CODE` plays in that language and keeps it for
-// later starts; `undergrid --check-content` only loads and checks all content.
+// later starts; `--tutorial` and `--practice` open those; `undergrid --check-content` only loads and checks all
+// content.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,9 +13,11 @@ namespace {
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--language CODE | --check-content]\n"
+                 "usage: %s [--language CODE] [--tutorial | --practice] | --check-content\n"
                  "  without options     plays the game\n"
                  "  --language CODE     plays in that language (en, ru) and keeps it for later starts\n"
+                 "  --tutorial          plays the tutorial\n"
+                 "  --practice          opens practice: one kind of secret room at a time\n"
                  "  --check-content     loads and checks all content, prints every problem\n"
                  "exit codes: %d done; %d the content has problems or the game cannot start; %d bad arguments;\n"
                  "            %d the game is already running on this profile\n",
@@ -28,11 +31,17 @@ int main(int argc, char** argv) {
     app::PrepareProcess();
     const auto folder = app::FindContentFolder(argv[0]);
     if (argc == 2 && std::strcmp(argv[1], "--check-content") == 0) return app::CheckContent(folder);
-    std::string language;
-    if (argc == 3 && std::strcmp(argv[1], "--language") == 0)
-        language = argv[2];
-    else if (argc > 1)
-        return Usage(argv[0]);
+    std::string language, firstScene;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc && language.empty())
+            language = argv[++i];
+        else if (std::strcmp(argv[i], "--tutorial") == 0 && firstScene.empty())
+            firstScene = "Tutorial";
+        else if (std::strcmp(argv[i], "--practice") == 0 && firstScene.empty())
+            firstScene = "Practice";
+        else
+            return Usage(argv[0]);
+    }
 
     // One copy of the game at a time plays on a profile; this one holds the lock until it ends.
     const engine::DataFolderLock lock(engine::PreferenceStore::DefaultFolder());
@@ -44,5 +53,5 @@ int main(int argc, char** argv) {
                      app::LanguageList(*content).c_str());
         return app::kExitUsage;
     }
-    return app::Play(*content, language);
+    return app::Play(*content, language, firstScene);
 }

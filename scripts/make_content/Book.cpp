@@ -1,8 +1,10 @@
 // The in-game book's content: a board picture and a page for every room kind, a page for every item, the
 // contents pages, the options and menu pages, the tutorial's lesson pages, the book's view and controller
 // (templates/book/Book.json, with its chapters) and the page map of the room kinds (assets/book/RoomPages).
-// The pages' texts are language keys: "RoomType_Name_" / "Book_Room_" + a kind, "Item_Name_" /
-// "Item_Desc_" / "Book_Item_" + an item, "Book_Lesson_<name>_Title" and "_Text", and the book's own.
+// The items are the catalogue's. The pages' texts are language keys: "RoomType_Name_" / "Book_Room_" + a
+// kind, "Item_Name_" / "Item_Desc_" + an item, "Book_Lesson_<name>_Title" and "_Text", and the book's own.
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,30 @@ const std::vector<Kind> kKinds = {
     {"ErrorRoom", true, {{"#######", "##oXo##", "#oo#oo#", "##oSx##", "#######"}}},
 };
 
-const std::vector<std::string> kItems = {"Pickaxe", "Spade",  "Bomb",   "Dynamite", "Drill",
-                                         "Starburst", "Resonator", "Dowser", "Passkey", "BloodVial"};
+// An item of the catalogue: its name (text keys and picture) and whether it is used (active) or passive.
+struct ItemInfo {
+    std::string name;
+    bool active = false;
+};
+
+// The catalogue's items in its order, read from their templates.
+bool ReadItems(const std::filesystem::path& content, std::vector<ItemInfo>& items) {
+    std::ifstream in(content / "assets/items/Catalogue.json");
+    const Json catalogue = Json::parse(in, nullptr, false);
+    if (catalogue.is_discarded()) return false;
+    for (const auto& id : catalogue.value("items", Json::array())) {
+        const std::string path = id.get<std::string>();
+        std::ifstream file(content / "templates" / (path + ".json"));
+        const Json tmpl = Json::parse(file, nullptr, false);
+        if (tmpl.is_discarded()) return false;
+        for (const auto& component : tmpl.value("components", Json::array()))
+            if (component.value("type", "") == "Item")
+                items.push_back({component.value("Name", ""), component.value("isUseItem", false)});
+    }
+    return !items.empty();
+}
+
+constexpr size_t kEntriesPerContentsPage = 20;
 
 // The tutorial's lessons, in the order the tutorial adds them; a picture of the board or an item, or none.
 struct Lesson {
@@ -97,13 +121,13 @@ Json RoomPage(const Kind& kind) {
                  Picture("sprites/book/rooms/" + kind.name, -80, 448, 320), Body("Book_Room_" + kind.name, -418, 316)});
 }
 
-Json ItemPage(const std::string& item) {
-    return Page(item,
-                {Object("Icon", {Rect(0, 1, 8, -6, 52, 52), Image("sprites/items/" + item)}),
-                 Title("Item_Name_" + item, 72, 412),
-                 Labelled(Object("Tag", {Rect(0, 1, 72, -46, 412, 52), Text("", 17, "left", "top", kDim)}),
-                          "Item_Desc_" + item),
-                 Picture("sprites/items/" + item, -120, 192, 192), Body("Book_Item_" + item, -340, 390)});
+Json ItemPage(const ItemInfo& item) {
+    return Page(item.name,
+                {Object("Icon", {Rect(0, 1, 8, -6, 52, 52), Image("sprites/items/" + item.name)}),
+                 Title("Item_Name_" + item.name, 72, 412),
+                 Labelled(Object("Tag", {Rect(0, 1, 72, -44, 412, 24), Text("", 17, "left", "middle", kDim, false)}),
+                          item.active ? "ItemType_ActiveItem" : "ItemType_PassiveItem"),
+                 Picture("sprites/items/" + item.name, -100, 224, 224), Body("Item_Desc_" + item.name, -350, 380, 22)});
 }
 
 // An entry of a contents page: an icon, a name and a page number; a tap opens its page.
@@ -130,15 +154,19 @@ Json RoomsContents() {
     return Page("RoomsContents", children);
 }
 
-Json ItemsContents() {
+// One contents page of the items: entries `first` up to the page's end; an item's page comes after all
+// the contents pages.
+Json ItemsContents(const std::vector<ItemInfo>& items, size_t first, size_t contentsPages) {
     Json children = {Title("Book_Contents_Items")};
-    for (size_t i = 0; i < kItems.size(); ++i) {
-        const std::string at = "E" + std::to_string(i) + "/";
-        children.push_back(Entry(static_cast<int>(i),
+    for (size_t i = first; i < items.size() && i < first + kEntriesPerContentsPage; ++i) {
+        const int slot = static_cast<int>(i - first);
+        const std::string at = "E" + std::to_string(slot) + "/";
+        children.push_back(Entry(slot,
                                  {{"type", "QuickStart_RoomUIElement"}, {"isSecretRoom", false},
-                                  {"nameTransaltorId", "Item_Name_" + kItems[i]}, {"pageNumOverride", i + 1},
-                                  {"chapter", "collection"}, {"roomName", at + "Name"}, {"pageNum", at + "Num"}},
-                                 "sprites/items/" + kItems[i]));
+                                  {"nameTransaltorId", "Item_Name_" + items[i].name},
+                                  {"pageNumOverride", contentsPages + i}, {"chapter", "collection"},
+                                  {"roomName", at + "Name"}, {"pageNum", at + "Num"}},
+                                 "sprites/items/" + items[i].name));
     }
     return Page("ItemsContents", children);
 }
@@ -200,10 +228,16 @@ Json View() {
     return view;
 }
 
-Json BookTemplate() {
-    Json rooms = {"book/rooms/Contents"}, items = {"book/items/Contents"}, lessons = Json::array();
+size_t ContentsPages(const std::vector<ItemInfo>& items) {
+    return (items.size() + kEntriesPerContentsPage - 1) / kEntriesPerContentsPage;
+}
+
+Json BookTemplate(const std::vector<ItemInfo>& itemList) {
+    Json rooms = {"book/rooms/Contents"}, items = Json::array(), lessons = Json::array();
     for (const Kind& kind : kKinds) rooms.push_back("book/rooms/" + kind.name);
-    for (const std::string& item : kItems) items.push_back("book/items/" + item);
+    for (size_t page = 0; page < ContentsPages(itemList); ++page)
+        items.push_back("book/items/Contents" + std::to_string(page + 1));
+    for (const ItemInfo& item : itemList) items.push_back("book/items/" + item.name);
     for (const Lesson& lesson : kLessons) lessons.push_back("book/lessons/" + lesson.name);
     Json chapters = {{{"type", "rooms"}, {"pages", rooms}},
                      {{"type", "options"}, {"pages", {"book/Options"}}},
@@ -267,17 +301,26 @@ bool MakeBookContent(const std::filesystem::path& content, std::vector<Made>& ma
     save(Arrow(false), "sprites/book/ArrowPrev", 32);
     save(Arrow(true), "sprites/book/ArrowNext", 32);
     save(BookIcon(), "sprites/book/BookIcon", 32);
-    for (const std::string& item : kItems)
-        ok = WriteJsonFile(pages / "items" / (item + ".json"), ItemPage(item)) && ok;
+    std::vector<ItemInfo> items;
+    if (!ReadItems(content, items)) {
+        std::fprintf(stderr, "make_content: cannot read the item catalogue\n");
+        return false;
+    }
+    for (const ItemInfo& item : items)
+        ok = WriteJsonFile(pages / "items" / (item.name + ".json"), ItemPage(item)) && ok;
+    const size_t contentsPages = ContentsPages(items);
+    for (size_t page = 0; page < contentsPages; ++page)
+        ok = WriteJsonFile(pages / "items" / ("Contents" + std::to_string(page + 1) + ".json"),
+                           ItemsContents(items, page * kEntriesPerContentsPage, contentsPages)) &&
+             ok;
     for (const Lesson& lesson : kLessons)
         ok = WriteJsonFile(pages / "lessons" / (lesson.name + ".json"), LessonPage(lesson)) && ok;
     ok = WriteJsonFile(pages / "rooms/Contents.json", RoomsContents()) && ok;
-    ok = WriteJsonFile(pages / "items/Contents.json", ItemsContents()) && ok;
     ok = WriteJsonFile(pages / "Options.json",
                        Page("Options", {Title("Book_Options_Title"), Body("Book_Options_Text", -60, 670)})) &&
          ok;
     ok = WriteJsonFile(pages / "Menu.json", MenuPage()) && ok;
-    ok = WriteJsonFile(pages / "Book.json", BookTemplate()) && ok;
+    ok = WriteJsonFile(pages / "Book.json", BookTemplate(items)) && ok;
     ok = WriteJsonFile(content / "assets/book/RoomPages.json",
                        {{"type", "RoomToBookPageTanslator"}, {"id", "book/RoomPages"}, {"holders", holders}}) &&
          ok;

@@ -8,6 +8,7 @@
 #include "game/input/InputListener.h"
 #include "game/map/LevelMap.h"
 #include "game/map/Room.h"
+#include "game/presentation/ui/SceneLoader.h"
 #include "game/presentation/windows/ScreenTransitionController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/items/Item.h"
@@ -30,7 +31,7 @@ ShippedRunFixture::ShippedRunFixture(engine::Content::Developer developer) : con
     content.assets().LoadText(kCampaign, "test.json", &content, problems);
 }
 
-void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel) {
+void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel, const std::string& scene) {
     clock = std::make_shared<engine::ManualClock>(engine::FromCalendar(2026, 3, 14, 9, 30));
     world = std::make_unique<engine::World>(content);
     world->SetService<engine::PreferenceStore>(
@@ -41,6 +42,8 @@ void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel) {
     world->LoadSceneNow("Boot");
     world->FindObjectOfType<game::BootRunStart>()->newRunCampaign.Set(
         content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
+    if (!scene.empty())
+        for (game::SceneLoader* loader : world->FindObjectsOfType<game::SceneLoader>(true)) loader->sceneName = scene;
     driver->Step();  // the boot scene starts and asks for the level scene
     if (beforeLevel) beforeLevel();
     driver->Step();  // the level scene loads and its run starts

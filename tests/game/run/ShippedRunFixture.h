@@ -34,8 +34,10 @@ public:
     ~ShippedRunFixture() { Quit(); }
 
     // Starts the game: the boot scene, then the level scene with the run (fresh, or the saved one);
-    // `beforeLevel` runs once the boot scene has started (the run's challenge can be chosen there).
-    void Launch(const std::function<void()>& beforeLevel = {});
+    // `beforeLevel` runs once the boot scene has started (the run's challenge can be chosen there). With a
+    // scene named, the boot scene opens that one instead (the tutorial, practice).
+    void Launch(const std::function<void()>& beforeLevel = {}, const std::string& scene = "");
+    void Launch(const std::string& scene) { Launch({}, scene); }
     void Quit();
 
     // Runs frames until the condition holds; false after `seconds` of game time.
@@ -79,8 +81,9 @@ public:
     std::unique_ptr<engine::HeadlessDriver> driver;
     std::shared_ptr<engine::ManualClock> clock;
 
-private:
+    // A covered cell that the pickaxe may dig, with a secret room under it or with nothing.
     std::optional<engine::Vec2Int> Diggable(bool secret) const;
+    // Uses the selected item on the cell, as a tap on the selected cell does.
     void Dig(engine::Vec2Int cell);
 };
 
