@@ -282,10 +282,7 @@ Canvas BookIcon() {
 bool MakeBookContent(const std::filesystem::path& content, std::vector<Made>& made) {
     bool ok = true;
     auto save = [&](const Canvas& c, const std::string& id, float ppu) {
-        const std::string rel = id + ".png";
-        std::filesystem::create_directories((content / rel).parent_path());
-        ok = c.SavePng((content / rel).string()) && ok;
-        made.push_back({id, rel, ppu});
+        ok = SaveSprite(content, c, id, ppu, made) && ok;
     };
     const std::filesystem::path pages = content / "templates/book";
     Json holders = Json::array();

@@ -14,6 +14,13 @@ struct Made {
     float pivotX = 0.5f, pivotY = 0.5f;  // a sprite's pivot, from its bottom-left (written when not centred)
 };
 
+class Canvas;
+
+// Writes a canvas as the sprite `id` (its PNG at "<id>.png" under the content folder) and lists it; false
+// when the file cannot be written.
+bool SaveSprite(const std::filesystem::path& content, const Canvas& canvas, const std::string& id,
+                float pixelsPerUnit, std::vector<Made>& made);
+
 // Draws every sprite into content/sprites/ and lists them; false when a file cannot be written.
 bool MakeSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Draws the board's room views, tip markers and particles (sprites and templates) and lists the sprites.

@@ -214,10 +214,7 @@ Json PracticeEntry() {
 bool MakeTutorialContent(const std::filesystem::path& content, std::vector<Made>& made) {
     bool ok = true;
     auto save = [&](const Canvas& c, const std::string& id, float ppu) {
-        const std::string rel = id + ".png";
-        std::filesystem::create_directories((content / rel).parent_path());
-        ok = c.SavePng((content / rel).string()) && ok;
-        made.push_back({id, rel, ppu});
+        ok = SaveSprite(content, c, id, ppu, made) && ok;
     };
     save(Portrait({232, 196, 160, 255}, {196, 140, 60, 255}, {200, 200, 206, 255}, true, false), "sprites/speakers/Ada",
          48);
