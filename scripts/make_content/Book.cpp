@@ -137,7 +137,7 @@ Json Entry(int index, Json element, const std::string& picture) {
                      Object("Name", {Rect(0, 0.5f, 52, 0, 146, 48), Text("", 16, "left", "middle", kPaper)}),
                      Object("Num", {Rect(1, 0.5f, -8, 0, 40, 40), Text("", 16, "right", "middle", kDim, false)})};
     return Object("E" + std::to_string(index),
-                  {Rect(0, 1, x, y, 242, 52), Image("sprites/ui/Panel", true), {{"type", "Button"}}, std::move(element)},
+                  {Rect(0, 1, x, y, 242, 52), Panel("sprites/ui/Panel"), {{"type", "Button"}}, std::move(element)},
                   std::move(children));
 }
 
@@ -172,7 +172,7 @@ Json ItemsContents(const std::vector<ItemInfo>& items, size_t first, size_t cont
 }
 
 Json Button(const std::string& name, float y, const std::string& key, Json extra) {
-    Json components = {Rect(0.5f, 1, 0, y, 320, 64), Image("sprites/ui/Button", true), {{"type", "Button"}}};
+    Json components = {Rect(0.5f, 1, 0, y, 320, 64), Panel("sprites/ui/Button"), {{"type", "Button"}}};
     for (auto& c : extra) components.push_back(c);
     return Object(name, components,
                   {Labelled(Object("Label", {Fill(), Text("", 22, "center", "middle", kInk, false)}), key)});
@@ -204,19 +204,19 @@ Json View() {
     for (size_t i = 0; i < tabs.size(); ++i)
         tabObjects.push_back(Object(
             "Tab" + std::to_string(i),
-            {Rect(0, 1, 12 + 98.0f * static_cast<float>(i), -12, 94, 52), Image("sprites/ui/Button", true),
+            {Rect(0, 1, 12 + 98.0f * static_cast<float>(i), -12, 94, 52), Panel("sprites/ui/Button"),
              {{"type", "Button"}}, {{"type", "BookButton"}, {"chapter", tabs[i].first}}},
             {Labelled(Object("Label", {Fill(2), Text("", 16, "center", "middle", kInk, false)}), tabs[i].second)}));
     const std::string panel = "Canvas/View/Panel/";
     auto arrow = [](const std::string& name, float ax, float x, const std::string& sprite) {
-        return Object(name, {Rect(ax, 0, x, 12, 96, 64), Image("sprites/ui/Button", true), {{"type", "Button"}}},
+        return Object(name, {Rect(ax, 0, x, 12, 96, 64), Panel("sprites/ui/Button"), {{"type", "Button"}}},
                       {Object("Arrow", {Fill(10), Image(sprite)})});
     };
     Json panelObject = Object(
-        "Panel", {Rect(0.5f, 0.5f, 0, 0, 516, 900), Image("sprites/ui/Panel", true)},
+        "Panel", {Rect(0.5f, 0.5f, 0, 0, 516, 900), Panel("sprites/ui/Panel")},
         {Object("Tabs", {Fill()}, tabObjects), Object("Page", {Rect(0, 1, 12, -76, 492, 740)}),
          arrow("Prev", 0, 12, "sprites/book/ArrowPrev"), arrow("Next", 1, -12, "sprites/book/ArrowNext"),
-         Object("Close", {Rect(0.5f, 0, 0, 12, 160, 64), Image("sprites/ui/Button", true), {{"type", "Button"}}},
+         Object("Close", {Rect(0.5f, 0, 0, 12, 160, 64), Panel("sprites/ui/Button"), {{"type", "Button"}}},
                 {Labelled(Object("Label", {Fill(), Text("", 22, "center", "middle", kInk, false)}), "Book_Close")})});
     Json view = Object("View",
                        {Fill(), Image("", true, "#0b0a10e8"),
@@ -250,7 +250,7 @@ Json BookTemplate(const std::vector<ItemInfo>& itemList) {
         {Object("Lessons", {{{"type", "AddBookPages"}, {"chapter", "tutorial"}, {"pages", lessons}}}),
          Object("ButtonCanvas", {{{"type", "Canvas"}, {"layer", "GameUI"}, {"sortingOrder", 5}}},
                 {Object("Open",
-                        {Rect(1, 1, -12, -96, 48, 48), Image("sprites/ui/Panel", true), {{"type", "Button"}},
+                        {Rect(1, 1, -12, -96, 48, 48), Panel("sprites/ui/Panel"), {{"type", "Button"}},
                          {{"type", "BookButton"}, {"chapter", "rooms"}}},
                         {Object("Icon", {Fill(6), Image("sprites/book/BookIcon")})})}),
          Object("Canvas", {{{"type", "Canvas"}, {"layer", "OnTopUI"}, {"sortingOrder", 10}}}, {View()})});

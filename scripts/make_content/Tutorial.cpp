@@ -181,9 +181,9 @@ Json DialogBox(const std::string& name, bool portraitLeft) {
                 {"PlaySound", name},         {"animator", at + "Frame/Portrait"}};
     return Object(
         name, {Rect(0.5f, 0, 0, 190, 516, 210), box, {{"type", "PlaySound"}, {"clip", "sounds/TextBlip"}}},
-        {Object("Frame", {Rect(0, 0, portraitX, 90, 120, 120), Image("sprites/ui/Panel")},
+        {Object("Frame", {Rect(0, 0, portraitX, 90, 120, 120), Panel("sprites/ui/Panel", false)},
                 {Object("Portrait", {Fill(8), Image(""), {{"type", "Animator"}, {"controller", "anim/Portrait"}}})}),
-         Object("Holder", {Rect(0, 0, holderX, 0, 388, 210), Image("sprites/ui/Panel", true)},
+         Object("Holder", {Rect(0, 0, holderX, 0, 388, 210), Panel("sprites/ui/Panel")},
                 {Object("Name", {Rect(0, 1, 14, -8, 360, 28), Text("", 21, "left", "middle", "#ffe080", false)}),
                  Object("Text", {Rect(0, 1, 14, -40, 360, 160), Text("", 20, "left", "top", "#f4eee0")})})});
 }
@@ -195,7 +195,7 @@ Json DialogWindow() {
          {{"type", "DialogWindowUI"}, {"background", "."}, {"dialogActors", {"Box0", "Box1"}}, {"textDelay", 0.03},
           {"soundDelay", 0.12}, {"SkipButton", "Skip"}}},
         {DialogBox("Box0", true), DialogBox("Box1", false),
-         Object("Skip", {Rect(1, 0, -12, 410, 120, 44), Image("sprites/ui/Button", true), {{"type", "Button"}}},
+         Object("Skip", {Rect(1, 0, -12, 410, 120, 44), Panel("sprites/ui/Button"), {{"type", "Button"}}},
                 {Labelled(Object("Label", {Fill(), Text("", 18, "center", "middle", "#2a2420", false)}),
                           "Dialog_Skip")})});
     window["active"] = false;
@@ -204,7 +204,7 @@ Json DialogWindow() {
 
 // A kind's button of the practice scene: its icon, and a golden frame while it is the kind played.
 Json PracticeEntry() {
-    return Object("Entry", {Rect(0, 1, 0, 0, 52, 52), Image("sprites/ui/Panel", true), {{"type", "Button"}}},
+    return Object("Entry", {Rect(0, 1, 0, 0, 52, 52), Panel("sprites/ui/Panel"), {{"type", "Button"}}},
                   {Object("Chosen", {Fill(-3), Image("", false, "#ffe08070")}),
                    Object("Icon", {Fill(6), Image("")})});
 }

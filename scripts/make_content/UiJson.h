@@ -44,10 +44,17 @@ inline Json Labelled(Json object, const std::string& key) {
     return object;
 }
 
+// An image; pictures keep their aspect, panels and buttons (`Panel`) stretch over their rectangle.
 inline Json Image(const std::string& sprite, bool raycast = false, const std::string& color = "") {
     Json i = {{"type", "Image"}, {"preserveAspect", true}, {"raycastTarget", raycast}};
     if (!sprite.empty()) i["sprite"] = sprite;
     if (!color.empty()) i["color"] = color;
+    return i;
+}
+
+inline Json Panel(const std::string& sprite, bool raycast = true) {
+    Json i = Image(sprite, raycast);
+    i["preserveAspect"] = false;
     return i;
 }
 

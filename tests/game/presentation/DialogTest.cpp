@@ -229,6 +229,18 @@ TEST_F(Dialogs, ADialogWithMoreSpeakersThanSlotsShowsItsThirdSpeakerInTheLastSlo
     EXPECT_EQ(ended, (std::vector<std::string>{"Crowd"}));
 }
 
+TEST(DialogContent, ADialogWithMoreSpeakersThanTheWindowHasSlotsIsReported) {
+    PresentationWorld w({{"assets/test.json", kAssets},
+                         {"templates/test/Window.json", R"({"name": "Window", "components": [
+                            {"type": "DialogWindowUI", "dialogActors": ["A", "B"]}],
+                          "children": [)" + Box("A") + ", " + Box("B") + "]}"}});
+    const std::string problems = w.content->Validate().ToString();
+    EXPECT_NE(problems.find("dialogs/Crowd"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("the dialog has 3 speakers, but the dialog window test/Window has 2 speaker slots"),
+              std::string::npos);
+    EXPECT_EQ(problems.find("dialogs/Talk: messages"), std::string::npos) << "two speakers fit";
+}
+
 TEST_F(Dialogs, RequestsWaitForTheRunningDialogWhichHoldsTheTimersAndUnlocksItsAchievementWhenRead) {
     auto* registry = w.content->assets().Get<TestAchievements>("ach/Registry");
     std::vector<std::string> started;

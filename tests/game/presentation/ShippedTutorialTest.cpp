@@ -23,6 +23,7 @@
 #include "game/presentation/tutorial/levels/MainPracticeController.h"
 #include "game/presentation/tutorial/levels/MainTutorialController.h"
 #include "game/presentation/windows/RoomHelpWindowController.h"
+#include "game/run/items/Item.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerHPController.h"
 #include "game/run/progression/GamePauseController.h"
@@ -103,12 +104,18 @@ TEST_F(ShippedTutorial, EveryNodeIsPlayedFromTheIntroToTheEndOfTheTutorial) {
     for (const char* dialog : levels) {
         ASSERT_TRUE(f.FinishTransition());
         EXPECT_EQ(ReadDialog(), dialog);
+        if (std::string(dialog) == "T_Secret") {
+            EXPECT_EQ(f.Hub().cam->orthographicSize, 5) << "the dialog focused the camera on a secret room";
+            EXPECT_EQ(CameraTransform().localPosition.x, 5.5f);
+        }
         f.WinLevel();
     }
     ASSERT_TRUE(f.FinishTransition());
     EXPECT_EQ(Node(), "Node_5_0");
     EXPECT_EQ(ReadDialog(), "T_Treasure");
     ASSERT_TRUE(f.TreasureOpen());
+    EXPECT_EQ(f.TreasureOffers().size(), 3u);
+    for (game::Item* offer : f.TreasureOffers()) EXPECT_TRUE(offer->isUseItem) << "the lesson's tools";
     f.TakeTreasure(0);
     EXPECT_TRUE(f.RunUntil([this] { return Node() == "Node_6_0"; })) << "the window closes";
     ASSERT_TRUE(f.FinishTransition());
