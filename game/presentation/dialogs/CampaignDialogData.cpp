@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/presentation/dialogs/DialogData.h"
-#include "game/presentation/ui/IAchievementsRegistry.h"
+#include "game/meta/achievements/AchievementsController.h"
 
 namespace game {
 
@@ -15,12 +15,12 @@ void CampaignDialogData::DialogHolder::Read(engine::FieldReader& r) {
     r.Field("data", data);
 }
 
-bool CampaignDialogData::DialogHolder::CanInvoke(const IAchievementsRegistry* achievements) const {
-    auto unlocked = [achievements](const engine::DataAsset& achievement) {
+bool CampaignDialogData::DialogHolder::CanInvoke(const game::AchievementsController* achievements) const {
+    auto unlocked = [achievements](const Achievment* achievement) {
         return achievements && achievements->IsUnlocked(achievement);
     };
-    if (unlockedAchievement && !unlocked(*unlockedAchievement)) return false;
-    return !lockedAchievement || !unlocked(*lockedAchievement);
+    if (unlockedAchievement && !unlocked(unlockedAchievement.Get())) return false;
+    return !lockedAchievement || !unlocked(lockedAchievement.Get());
 }
 
 void CampaignDialogData::Read(engine::FieldReader& r) {
@@ -33,7 +33,7 @@ void CampaignDialogData::Read(engine::FieldReader& r) {
 
 const CampaignDialogData::DialogHolder* CampaignDialogData::GetRandomData(
     const std::vector<DialogHolder>& pool) const {
-    const IAchievementsRegistry* achievements = AsRegistry(AchievementsController);
+    const game::AchievementsController* achievements = AchievementsController.Get();
     std::vector<const DialogHolder*> open;
     for (const DialogHolder& holder : pool)
         if (holder.CanInvoke(achievements)) open.push_back(&holder);

@@ -9,23 +9,24 @@
 
 namespace game {
 
+class Achievment;
+class AchievementsController;
 class DialogData;
-class IAchievementsRegistry;
 
 class CampaignDialogData : public engine::DataAsset {
 public:
     struct DialogHolder {
-        engine::AssetRef<engine::DataAsset> unlockedAchievement;  // needed unlocked; may be null
-        engine::AssetRef<engine::DataAsset> lockedAchievement;    // needed still locked; may be null
+        engine::AssetRef<Achievment> unlockedAchievement;  // needed unlocked; may be null
+        engine::AssetRef<Achievment> lockedAchievement;    // needed still locked; may be null
         engine::AssetRef<DialogData> data;
 
         void Read(engine::FieldReader& r);
         // Whether the gates pass. Without a registry every gate counts as locked.
-        bool CanInvoke(const IAchievementsRegistry* achievements) const;
+        bool CanInvoke(const game::AchievementsController* achievements) const;
     };
 
     std::vector<DialogHolder> onCampaignStart, OnDeath, OnLastLevelReached, onCampaignFinish;
-    engine::AssetRef<engine::DataAsset> AchievementsController;  // the achievement registry; may be null
+    engine::AssetRef<game::AchievementsController> AchievementsController;  // the registry; may be null
     const DialogHolder* curent = nullptr;                         // the holder drawn last
 
     void Read(engine::FieldReader& r) override;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/meta/achievements/Achievment.h"
 #include "game/presentation/dialogs/DialogAction.h"
 #include "game/presentation/dialogs/DialogTrigger.h"
 #include "game/presentation/dialogs/SpeakerData_SO.h"

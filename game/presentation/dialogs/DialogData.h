@@ -12,6 +12,7 @@
 
 namespace game {
 
+class Achievment;
 class DialogAction;
 class DialogTrigger;
 class SpeakerData_SO;
@@ -34,7 +35,7 @@ public:
 
     std::vector<DialogMessage> messages;
     std::vector<TriggerActionPair> triggerActionPairs;
-    engine::AssetRef<engine::DataAsset> AchievemntOnDialogRead;  // an achievement of the registry; may be null
+    engine::AssetRef<Achievment> AchievemntOnDialogRead;  // may be null
 
     void Read(engine::FieldReader& r) override;
     void Validate(engine::ContentProblems& problems) const override;

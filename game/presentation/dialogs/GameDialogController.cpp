@@ -8,10 +8,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/board/hub/MainGameLevelMapController.h"
+#include "game/meta/achievements/AchievementsController.h"
 #include "game/presentation/dialogs/CampaignDialogData.h"
 #include "game/presentation/dialogs/DialogTrigger.h"
 #include "game/presentation/dialogs/DialogWindowUI.h"
-#include "game/presentation/ui/IAchievementsRegistry.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/campaign/ProgressionAction.h"
 #include "game/run/level/BossRush_Timer.h"
@@ -110,9 +110,8 @@ void GameDialogController::OnDialogEnd() {
 }
 
 void GameDialogController::TryUnlockAchievemntForDialog(const DialogData& dialog) {
-    if (!dialog.AchievemntOnDialogRead) return;
-    if (IAchievementsRegistry* registry = AsRegistry(AchievementsController))
-        registry->Unlock(*dialog.AchievemntOnDialogRead);
+    if (dialog.AchievemntOnDialogRead && AchievementsController)
+        dialog.AchievemntOnDialogRead->UnlockAchivement(AchievementsController->CreateAchivementArgs());
 }
 
 ENGINE_COMPONENT(GameDialogController);

@@ -20,6 +20,7 @@
 
 namespace game {
 
+class AchievementsController;
 class CampaignDialogData;
 class DialogWindowUI;
 class GameProgressionController;
@@ -32,7 +33,7 @@ public:
     const DialogData* curentDialog = nullptr;
     engine::Event<const DialogData*> DialogStarted, DialogEnded;
     engine::Event<const DialogMessage&> NewDialogMessage;
-    engine::AssetRef<engine::DataAsset> AchievementsController;  // the achievement registry; may be null
+    engine::AssetRef<game::AchievementsController> AchievementsController;  // the registry; may be null
     engine::Ref<game::GameProgressionController> GameProgressionController;  // the run's, when it starts
     CampaignDialogData* data = nullptr;                                      // the run's campaign dialogs
     engine::AssetRef<ProgressionAction> onVictory;  // the campaign's victory step

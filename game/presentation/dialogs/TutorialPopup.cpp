@@ -5,7 +5,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/presentation/dialogs/GameDialogController.h"
-#include "game/presentation/ui/IAchievementsRegistry.h"
+#include "game/meta/achievements/AchievementsController.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void TutorialPopup::Read(engine::FieldReader& r) {
 
 void TutorialPopup::Start() {
     if (!gameDialogController) gameDialogController = world().FindObjectOfType<GameDialogController>(true);
-    if (gameDialogController && dialog.data && dialog.CanInvoke(AsRegistry(AchievementsController)))
+    if (gameDialogController && dialog.data && dialog.CanInvoke(AchievementsController.Get()))
         gameDialogController->StartDialog(dialog.data.Get());
 }
 

@@ -9,13 +9,14 @@
 
 namespace game {
 
+class AchievementsController;
 class GameDialogController;
 
 class TutorialPopup : public engine::Component {
 public:
     CampaignDialogData::DialogHolder dialog;
     engine::Ref<game::GameDialogController> gameDialogController;  // the scene's when not set
-    engine::AssetRef<engine::DataAsset> AchievementsController;
+    engine::AssetRef<game::AchievementsController> AchievementsController;
 
     void Read(engine::FieldReader& r) override;
 

@@ -3,19 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "game/board/hub/MainGameLevelMapController.h"
+#include "game/foundation/profile/ProfileRecords.h"
+#include "game/meta/achievements/AchievementsController.h"
 #include "game/presentation/dialogs/CampaignDialogData.h"
 #include "game/presentation/dialogs/DialogData.h"
 #include "game/presentation/dialogs/GameDialogController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
-#include "tests/game/presentation/TestAchievements.h"
 #include "tests/game/run/ProgressionFixture.h"
 
 namespace presentation_tests {
 namespace {
 
 const char* kDialogAssets = R"([
-  {"type": "TestAchievements", "id": "ach/Registry"}, {"type": "TestAchievements", "id": "ach/A"},
-  {"type": "TestAchievements", "id": "ach/B"},
+  {"type": "AchievementsController", "id": "ach/Registry", "ChallengeRunController": "test/Registry",
+   "all_achievements": ["ach/A", "ach/B"]},
+  {"type": "Achievement_ItemUnlock", "id": "ach/A", "achievementId": 1, "AchievementName": "A"},
+  {"type": "Achievement_ItemUnlock", "id": "ach/B", "achievementId": 2, "AchievementName": "B"},
   {"type": "SpeakerData_SO", "id": "test/Guide", "SpeakerName": "Guide"},
   {"type": "DialogData", "id": "dialogs/Start", "messages": [{"speaker": "test/Guide", "message": "Welcome"}]},
   {"type": "DialogData", "id": "dialogs/Veteran", "messages": [{"speaker": "test/Guide", "message": "Again?"}]},
@@ -36,7 +39,14 @@ protected:
     DialogStarts() : f(kDialogAssets, kObjects) {
         campaign = f.game.content->assets().Get<game::CompainLevelsData_SO>("test/Campaign");
         campaign->dialogData.Set(f.game.content->assets().Find("test/Dialogs"));
-        registry = f.game.content->assets().Get<TestAchievements>("ach/Registry");
+        registry = f.game.content->assets().Get<game::AchievementsController>("ach/Registry");
+        Unlocked({});
+    }
+    // Loads the registry with the achievements of those ids unlocked, the others locked.
+    void Unlocked(std::vector<int> ids) {
+        game::AchievementSaveData record;
+        record.achievementsUnlocked = std::move(ids);
+        registry->LoadAchivements(record);
     }
     void Play() {
         f.Play();
@@ -45,11 +55,10 @@ protected:
             started.push_back(d->id.substr(d->id.rfind('/') + 1));
         });
     }
-    engine::DataAsset* Asset(const std::string& id) { return f.game.content->assets().Find(id); }
 
     run_tests::ProgressionFixture f;
     game::CompainLevelsData_SO* campaign = nullptr;
-    TestAchievements* registry = nullptr;
+    game::AchievementsController* registry = nullptr;
     game::GameDialogController* controller = nullptr;
     std::vector<std::string> started;
 };
@@ -86,14 +95,14 @@ TEST_F(DialogStarts, WithoutCampaignDialogsOnlyRequestsStartDialogs) {
 
 TEST_F(DialogStarts, AHoldersGatesPassOnlyWithItsUnlockedAchievementInAndItsLockedOneStillOut) {
     game::CampaignDialogData::DialogHolder holder;
-    holder.unlockedAchievement.Set(Asset("ach/A"));
-    holder.lockedAchievement.Set(Asset("ach/B"));
+    holder.unlockedAchievement.Set(f.game.content->assets().Get<game::Achievment>("ach/A"));
+    holder.lockedAchievement.Set(f.game.content->assets().Get<game::Achievment>("ach/B"));
     struct Case {
-        std::set<const engine::DataAsset*> unlocked;
+        std::vector<int> unlocked;  // A is 1, B 2
         bool passes;
-    } cases[] = {{{}, false}, {{Asset("ach/A")}, true}, {{Asset("ach/B")}, false}, {{Asset("ach/A"), Asset("ach/B")}, false}};
+    } cases[] = {{{}, false}, {{1}, true}, {{2}, false}, {{1, 2}, false}};
     for (const Case& c : cases) {
-        registry->unlocked = c.unlocked;
+        Unlocked(c.unlocked);
         EXPECT_EQ(holder.CanInvoke(registry), c.passes) << c.unlocked.size() << " unlocked";
     }
     EXPECT_FALSE(holder.CanInvoke(nullptr)) << "without a registry every gate counts as locked";
@@ -101,8 +110,7 @@ TEST_F(DialogStarts, AHoldersGatesPassOnlyWithItsUnlockedAchievementInAndItsLock
     // A start pool of two, one gated: the open one is drawn every time.
     auto* dialogs = f.game.content->assets().Get<game::CampaignDialogData>("test/Dialogs");
     for (const auto& [unlocked, expected] : {std::pair{false, "dialogs/Start"}, {true, "dialogs/Veteran"}}) {
-        registry->unlocked.clear();
-        if (unlocked) registry->unlocked.insert(Asset("ach/A"));
+        Unlocked(unlocked ? std::vector<int>{1} : std::vector<int>{});
         for (int draw = 0; draw < 20; ++draw) {
             game::DialogData* data = nullptr;
             ASSERT_TRUE(dialogs->GetDialog_OnStart(data));

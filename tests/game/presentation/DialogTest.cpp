@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Sprite.h"
+#include "game/foundation/profile/ProfileRecords.h"
 #include "game/input/InputListener.h"
+#include "game/meta/achievements/AchievementsController.h"
 #include "game/presentation/dialogs/DialogData.h"
 #include "game/presentation/dialogs/DialogMessageUI.h"
 #include "game/presentation/dialogs/DialogTrigger.h"
@@ -16,7 +18,6 @@
 #include "game/presentation/dialogs/SpeakerData_SO.h"
 #include "game/run/level/BossRush_Timer.h"
 #include "tests/game/presentation/PresentationWorld.h"
-#include "tests/game/presentation/TestAchievements.h"
 
 namespace presentation_tests {
 namespace {
@@ -27,7 +28,10 @@ const char* kAssets = R"([
    "language": "en"},
   {"type": "SoundVolumeData", "id": "test/Volumes", "defaultVolume": 0.5},
   {"type": "SoundControllerData", "id": "test/Table", "volume": "test/Volumes"},
-  {"type": "TestAchievements", "id": "ach/Registry"}, {"type": "TestAchievements", "id": "ach/Read"},
+  {"type": "ChallengeRunController", "id": "ach/Challenges"},
+  {"type": "AchievementsController", "id": "ach/Registry", "ChallengeRunController": "ach/Challenges",
+   "all_achievements": ["ach/Read"]},
+  {"type": "Achievement_ItemUnlock", "id": "ach/Read", "achievementId": 1, "AchievementName": "Read"},
   {"type": "Sprite", "id": "test/Night", "image": "none.png"},
   {"type": "SpeakerData_SO", "id": "test/Ann", "SpeakerName": "Ann", "voiceClip": "sounds/Ann"},
   {"type": "SpeakerData_SO", "id": "test/Bob", "SpeakerName": "Bob"},
@@ -99,6 +103,7 @@ protected:
         w.Load("Dialogs");
         w.Frames(1);
         controller = w.world->FindObjectOfType<game::GameDialogController>();
+        w.content->assets().Get<game::AchievementsController>("ach/Registry")->LoadAchivements({});
         window = controller->DialogWindowUI.Get();
         controller->DialogEnded.Add([this](const game::DialogData* d) { ended.push_back(Name(d)); });
     }
@@ -242,7 +247,8 @@ TEST(DialogContent, ADialogWithMoreSpeakersThanTheWindowHasSlotsIsReported) {
 }
 
 TEST_F(Dialogs, RequestsWaitForTheRunningDialogWhichHoldsTheTimersAndUnlocksItsAchievementWhenRead) {
-    auto* registry = w.content->assets().Get<TestAchievements>("ach/Registry");
+    auto* registry = w.content->assets().Get<game::AchievementsController>("ach/Registry");
+    const auto* read = w.content->assets().Get<game::Achievment>("ach/Read");
     std::vector<std::string> started;
     controller->DialogStarted.Add([&](const game::DialogData* d) { started.push_back(Name(d)); });
     controller->StartDialog(Dialog("Talk"));
@@ -251,16 +257,16 @@ TEST_F(Dialogs, RequestsWaitForTheRunningDialogWhichHoldsTheTimersAndUnlocksItsA
     controller->StartDialog(Dialog("Talk"));   // running already
     EXPECT_EQ(started, (std::vector<std::string>{"Talk"}));
     EXPECT_FALSE(game::BossRush_Timer::IsWorking());
-    EXPECT_EQ(registry->unlocks, 0) << "not before the dialog has been read";
+    EXPECT_FALSE(registry->IsUnlocked(read)) << "not before the dialog has been read";
     for (int i = 0; i < 6; ++i) Tap();
-    EXPECT_EQ(registry->unlocks, 1);
+    EXPECT_TRUE(registry->IsUnlocked(read));
     EXPECT_EQ(started, (std::vector<std::string>{"Talk", "Short"})) << "the waiting one follows";
     EXPECT_FALSE(game::BossRush_Timer::IsWorking());
     Tap();
     Tap();
     EXPECT_EQ(ended, (std::vector<std::string>{"Talk", "Short"}));
     EXPECT_TRUE(game::BossRush_Timer::IsWorking());
-    EXPECT_EQ(registry->unlocks, 1) << "the short dialog has no achievement";
+    EXPECT_EQ(registry->unlockedAchivements.size(), 1u) << "the short dialog has no achievement";
 }
 
 TEST_F(Dialogs, TriggersFireWhenTheirMessageStartsOncePerRunOfTheirDialogOnly) {

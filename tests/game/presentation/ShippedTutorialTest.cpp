@@ -9,6 +9,7 @@
 #include "game/foundation/profile/SaveLoadController.h"
 #include "game/input/InputListener.h"
 #include "game/map/LevelMap.h"
+#include "game/meta/achievements/AchievementsController.h"
 #include "game/map/Room.h"
 #include "game/map/RoomType.h"
 #include "game/presentation/book/RoomToBookPageTanslator.h"
@@ -128,6 +129,8 @@ TEST_F(ShippedTutorial, EveryNodeIsPlayedFromTheIntroToTheEndOfTheTutorial) {
     EXPECT_GT(f.Progression().actionCount, 7) << "the victory step ran";
     EXPECT_FALSE(game::SaveLoadController::Instance->FullSaveData()->Find("GameSave"))
         << "the tutorial saves no run";
+    const auto* registry = f.content.assets().Get<game::AchievementsController>("achievements/Registry");
+    EXPECT_TRUE(registry->IsUnlocked(f.content.assets().Get<game::Achievment>("achievements/Tutorial")));
 }
 
 TEST_F(ShippedTutorial, PracticeLeavesOnlyThePractisedKindHealsAndReplaysAWonLevel) {

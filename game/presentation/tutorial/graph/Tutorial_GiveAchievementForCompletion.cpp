@@ -3,7 +3,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/presentation/ui/IAchievementsRegistry.h"
+#include "game/meta/achievements/AchievementsController.h"
 #include "game/run/progression/GameProgressionController.h"
 
 namespace game {
@@ -16,8 +16,8 @@ void Tutorial_GiveAchievementForCompletion::Read(engine::FieldReader& r) {
 void Tutorial_GiveAchievementForCompletion::Start() {
     if (GameProgressionController* progression = GameProgressionController::Instance)
         progression->OnRunCompleted.Add(*this, [this](GameProgressionController&) {
-            IAchievementsRegistry* registry = AsRegistry(AchievementsController);
-            if (registry && Achievment) registry->Unlock(*Achievment);
+            if (AchievementsController && Achievment)
+                Achievment->UnlockAchivement(AchievementsController->CreateAchivementArgs());
         });
 }
 

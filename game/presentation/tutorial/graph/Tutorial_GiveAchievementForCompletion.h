@@ -6,10 +6,13 @@
 
 namespace game {
 
+class Achievment;
+class AchievementsController;
+
 class Tutorial_GiveAchievementForCompletion : public engine::Component {
 public:
-    engine::AssetRef<engine::DataAsset> AchievementsController;  // the achievement registry
-    engine::AssetRef<engine::DataAsset> Achievment;
+    engine::AssetRef<game::AchievementsController> AchievementsController;
+    engine::AssetRef<game::Achievment> Achievment;
 
     void Read(engine::FieldReader& r) override;
 
