@@ -49,10 +49,16 @@ const std::vector<Kind> kKinds = {
     {"ErrorRoom", true, {{"#######", "##oXo##", "#oo#oo#", "##oSx##", "#######"}}},
 };
 
-// An item of the catalogue: its name (text keys and picture) and whether it is used (active) or passive.
+// An item of the catalogue: its name (text keys and picture) and its kind: active, trinket or passive.
 struct ItemInfo {
     std::string name;
     bool active = false;
+    bool trinket = false;
+
+    // The text key of the item's kind line.
+    std::string KindKey() const {
+        return trinket ? "ItemType_Trinket" : active ? "ItemType_ActiveItem" : "ItemType_PassiveItem";
+    }
 };
 
 // The catalogue's items in its order, read from their templates.
@@ -67,7 +73,8 @@ bool ReadItems(const std::filesystem::path& content, std::vector<ItemInfo>& item
         if (tmpl.is_discarded()) return false;
         for (const auto& component : tmpl.value("components", Json::array()))
             if (component.value("type", "") == "Item")
-                items.push_back({component.value("Name", ""), component.value("isUseItem", false)});
+                items.push_back({component.value("Name", ""), component.value("isUseItem", false),
+                                 component.value("isTrinket", false)});
     }
     return !items.empty();
 }
@@ -126,7 +133,7 @@ Json ItemPage(const ItemInfo& item) {
                 {Object("Icon", {Rect(0, 1, 8, -6, 52, 52), Image("sprites/items/" + item.name)}),
                  Title("Item_Name_" + item.name, 72, 412),
                  Labelled(Object("Tag", {Rect(0, 1, 72, -44, 412, 24), Text("", 17, "left", "middle", kDim, false)}),
-                          item.active ? "ItemType_ActiveItem" : "ItemType_PassiveItem"),
+                          item.KindKey()),
                  Picture("sprites/items/" + item.name, -100, 224, 224), Body("Item_Desc_" + item.name, -350, 380, 22)});
 }
 

@@ -50,8 +50,9 @@ protected:
     std::string ReadDialog() {
         game::GameDialogController& dialogs = Get<game::GameDialogController>();
         if (!f.RunUntil([&] { return dialogs.IsRunning(); }, 10)) return "";
-        const std::string name = dialogs.curentDialog->id;
-        for (int taps = 0; dialogs.IsRunning() && taps < 40; ++taps) {
+        const game::DialogData* dialog = dialogs.curentDialog;
+        const std::string name = dialog->id;
+        for (int taps = 0; dialogs.curentDialog == dialog && taps < 40; ++taps) {
             dialogs.DialogWindowUI->InputListener->OnActivate.Invoke();
             f.driver->Step();
         }
@@ -87,7 +88,8 @@ TEST_F(ShippedTutorial, EveryNodeIsPlayedFromTheIntroToTheEndOfTheTutorial) {
     }
     EXPECT_EQ(ReadDialog(), "T_Look");
     EXPECT_EQ(Node(), "Node_0_2");
-    f.Hub().cam->orthographicSize = 17;  // zoomed out
+    EXPECT_FALSE(Get<game::GameDialogController>().IsRunning()) << "the board as it starts is not zoomed out";
+    f.Hub().cam->orthographicSize = 22;  // zoomed out
     EXPECT_EQ(ReadDialog(), "T_Zoom");
     EXPECT_EQ(TutorialPages(), 2);
     f.WinLevel();
