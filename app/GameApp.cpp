@@ -13,6 +13,7 @@
 #include "engine/core/DeviceLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/services/LocalGameServices.h"
 #include "engine/openal/OpenAlAudio.h"
 #include "game/GameInfo.h"
 #include "game/foundation/localization/LanguageChoice.h"
@@ -82,12 +83,16 @@ std::unique_ptr<engine::Content> LoadContent(const fs::path& folder) {
 
 std::unique_ptr<engine::World> MakeWorld(engine::Content& content) {
     auto world = std::make_unique<engine::World>(content);
-    world->SetService<engine::Clock>(std::make_shared<engine::SystemClock>());
+    auto clock = std::make_shared<engine::SystemClock>();
+    world->SetService<engine::Clock>(clock);
     world->SetService<engine::DeviceLanguage>(std::make_shared<engine::EnvironmentDeviceLanguage>());
     world->SetService<engine::PreferenceStore>(
         std::make_shared<engine::PreferenceStore>(engine::PreferenceStore::DefaultFolder()));
     // No ad network exists here: the ads adapter finds its initialisation refused and offers no ad.
     engine::InstallAds(*world, std::make_shared<engine::NoAdNetwork>());
+    // No online provider exists here: the local player's achievements and boards live in a file of their own.
+    engine::InstallGameServices(*world, std::make_shared<engine::LocalGameServices>(
+                                            engine::PreferenceStore::DefaultFolder(), clock));
     return world;
 }
 
