@@ -19,6 +19,11 @@ public:
 
     static inline GamePlayOptionSaveData data;  // the record every reader uses
     static inline bool hasData = false;         // `data` was taken from a profile
+    // Set while a timed run is played: its levels are made in easy mode, the same for every player, and the
+    // player's own choice stays as it is stored.
+    static inline bool easyModeForRun = false;
+
+    static bool IsEasyMode() { return easyModeForRun || data.easyMode; }
 
     void SetUp(SaveLoadController&) override { saveName = saveName_GamePlayOptions; }
     void OnAwake(SaveLoadController& store) override;

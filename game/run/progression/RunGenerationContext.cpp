@@ -35,7 +35,7 @@ int RunGenerationContext::GetWorkingHp() const {
 }
 
 bool RunGenerationContext::IsEasyMode() const {
-    return GamePlayOptions::data.easyMode;
+    return GamePlayOptions::IsEasyMode();
 }
 
 std::string RunGenerationContext::GetCurentLevelId() const {

@@ -1,0 +1,33 @@
+// One possible run of a timed period.
+#include "game/meta/timedruns/WeeklyRunChallengeData.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/run/campaign/CompainLevelsData_SO.h"
+#include "game/run/progression/ChallengeRunData.h"
+
+namespace game {
+
+void WeeklyRunChallengeData::Read(engine::FieldReader& r) {
+    r.Field("challenge", challenge);
+    r.Field("campaign", campaign);
+    r.Required("GoodScore", GoodScore);
+    r.Required("BadScore", BadScore);
+    r.Required("secondsToFinish", secondsToFinish);
+}
+
+void WeeklyRunChallengeData::Validate(engine::ContentProblems& problems) const {
+    if (!challenge && !campaign) Problem(problems, "campaign", "a timed run needs a challenge or a campaign");
+    if (challenge && !challenge->Compain) Problem(problems, "challenge", "the challenge has no campaign");
+    if (BadScore > GoodScore) Problem(problems, "BadScore", "the bad score is above the good score");
+    if (!(secondsToFinish > 0)) Problem(problems, "secondsToFinish", "the time limit must be positive");
+}
+
+void WeeklyRunChallengeData::GetChallengeAndCampaign(ChallengeRunData*& outChallenge,
+                                                     CompainLevelsData_SO*& outCampaign) const {
+    outChallenge = challenge.Get();
+    outCampaign = outChallenge ? outChallenge->Compain.Get() : campaign.Get();
+}
+
+ENGINE_ASSET(WeeklyRunChallengeData);
+
+}  // namespace game
