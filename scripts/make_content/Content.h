@@ -37,6 +37,8 @@ bool MakeAchievementSprites(const std::filesystem::path& content, std::vector<Ma
 bool MakeBookContent(const std::filesystem::path& content, std::vector<Made>& made);
 // Draws the speakers' portraits and the tutorial's hint, and writes the tutorial's hand-made levels.
 bool MakeTutorialContent(const std::filesystem::path& content, std::vector<Made>& made);
+// Draws the wallet windows' pictures: the revive window's medic, the item box, the calendar, a check mark.
+bool MakeMetaWindowSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Synthesises every sound into content/sounds/ and lists them.
 bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made);
 

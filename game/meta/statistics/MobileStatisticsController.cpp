@@ -59,6 +59,8 @@ bool MobileStatisticsController::CanInvokeDailyLogin() {
     // A clock set back before the last login counts as no time passed.
     if (stats->loginDate < stats->lastLoginDate.AddHours(kHoursBetweenLogins)) return false;
     stats->lastLoginDate = stats->loginDate;
+    // Stored at once, so the login is written with (never after) what the caller pays for it.
+    stats->SaveNow();
     return true;
 }
 

@@ -30,7 +30,7 @@ public:
     void Save_SaveData(SaveLoadController& store) override;
 
     // A new login day: this launch falls on another local date than the last counted login and at least
-    // six hours after it. Counts the login (kept with the next save); at most one per application run.
+    // six hours after it. Counts the login and stores it at once; at most one per application run.
     // False without a controller.
     static bool CanInvokeDailyLogin();
 

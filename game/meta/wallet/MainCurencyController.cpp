@@ -25,13 +25,6 @@ void MainCurencyController::Awake() {
     Instance = this;
 }
 
-void MainCurencyController::Start() {
-    if (Instance != this) return;
-    CurencyChanged.Add(*this, [this](CurencyType) {
-        if (SaveLoadController* store = SaveLoadController::Instance) Save_SaveData(*store);
-    });
-}
-
 void MainCurencyController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -69,6 +62,9 @@ void MainCurencyController::Change(CurencyType type, long long delta) {
     int* counter = Counter(*this, type);
     if (!counter) return;
     *counter = static_cast<int>(std::clamp<long long>(*counter + delta, 0, kMaxStoredCount));
+    // Stored before anyone hears of it, also when the change comes before the wallet has started (a window
+    // of the same scene that pays as it wakes).
+    if (SaveLoadController* store = SaveLoadController::Instance; store && Instance == this) Save_SaveData(*store);
     CurencyChanged.Invoke(type);
 }
 

@@ -44,10 +44,20 @@ void ItemTextUIObject::SetUp(const Item& item) {
     if (itemRarity) {
         const auto rarity = static_cast<size_t>(item.rarity);
         itemRarity->SetText(MainLocalizationController::GetString(kRarityKeys[rarity < 3 ? rarity : 0]));
-        itemRarity->color = item.rarity == Item::ItemRarity::epic   ? epicColor
-                            : item.rarity == Item::ItemRarity::rare ? rareColor
-                                                                    : commonColor;
+        itemRarity->color = RarityColor(item);
     }
+}
+
+engine::Color ItemTextUIObject::RarityColor(const Item& item) const {
+    switch (item.rarity) {
+        case Item::ItemRarity::epic:
+            return epicColor;
+        case Item::ItemRarity::rare:
+            return rareColor;
+        case Item::ItemRarity::common:
+            break;
+    }
+    return commonColor;
 }
 
 ENGINE_COMPONENT(ItemTextUIObject);

@@ -36,6 +36,8 @@ public:
 
     // Fills every text that is set from the item, in the current language.
     virtual void SetUp(const Item& item);
+    // The colour of the item's rarity.
+    engine::Color RarityColor(const Item& item) const;
 };
 
 }  // namespace game

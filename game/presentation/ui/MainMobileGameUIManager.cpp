@@ -4,7 +4,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/core/GameObject.h"
 #include "game/meta/achievements/AchievementBuses.h"
+#include "game/presentation/ui/CurrencyWidgets.h"
 #include "game/presentation/ui/GameUI_AnievementPopup.h"
 
 namespace game {
@@ -13,6 +15,7 @@ void MainMobileGameUIManager::Read(engine::FieldReader& r) {
     r.Field("holder", holder);
     r.Field("achievementPopup", achievementPopup);
     r.Field("gameplayAchievementHolder", gameplayAchievementHolder);
+    r.Field("reviveWindow", reviveWindow);
 }
 
 void MainMobileGameUIManager::Awake() {
@@ -44,6 +47,33 @@ void MainMobileGameUIManager::OnDisable() {
 engine::GameObject* MainMobileGameUIManager::InstantiateWindow(const engine::Template& window) {
     if (!Instance) return nullptr;
     return Instance->Create(window, Instance->holder ? Instance->holder.Get() : &Instance->gameObject());
+}
+
+void MainMobileGameUIManager::OpenReviveWindow() {
+    if (!reviveWindow || !InstantiateWindow(*reviveWindow)) ReviveHandOff::OnReviveDeclined.Invoke();
+}
+
+std::vector<MainCurencyController::CurencyType> MainMobileGameUIManager::GetActiveCyrencyWindowTypes() {
+    std::vector<MainCurencyController::CurencyType> types;
+    if (Instance)
+        for (const auto& counter : Instance->curencyUICounters)
+            if (counter && counter->gameObject().activeSelf()) types.push_back(counter->type);
+    return types;
+}
+
+CurencyUICounter* MainMobileGameUIManager::GetCurencyCounter(MainCurencyController::CurencyType type) {
+    if (Instance)
+        for (const auto& counter : Instance->curencyUICounters)
+            if (counter && counter->type == type) return counter.Get();
+    return nullptr;
+}
+
+void MainMobileGameUIManager::HideCurencyCounter(MainCurencyController::CurencyType type) {
+    if (CurencyUICounter* counter = GetCurencyCounter(type)) counter->gameObject().SetActive(false);
+}
+
+void MainMobileGameUIManager::ShowCurencyCounter(MainCurencyController::CurencyType type) {
+    if (CurencyUICounter* counter = GetCurencyCounter(type)) counter->gameObject().SetActive(true);
 }
 
 engine::GameObject* MainMobileGameUIManager::Create(const engine::Template& window,

@@ -3,7 +3,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "game/input/InputListener.h"
 
 namespace game {
 
@@ -34,6 +37,27 @@ void FlipTargetActive::Flip() {
     if (target) target->SetActive(!target->activeSelf());
 }
 
+void CloseWindowButton::Read(engine::FieldReader& r) {
+    r.Field("window", window);
+    r.Field("destroy", destroy);
+}
+
+void CloseWindowButton::Awake() {
+    if (auto* button = GetComponent<engine::Button>()) button->onClick.Add(*this, [this] { Close(); });
+    if (game::InputListener* input = window ? window->GetComponent<game::InputListener>() : nullptr) {
+        input->OnEscape.Add(*this, [this] { Close(); });
+        input->OnCancel.Add(*this, [this] { Close(); });
+    }
+}
+
+void CloseWindowButton::Close() {
+    if (!window) return;
+    if (destroy)
+        world().Destroy(window.Get());
+    else
+        window->SetActive(false);
+}
+
 void WorldCanvasController::Awake() {
     if (Instance && Instance != this) {
         world().Destroy(this);
@@ -49,6 +73,7 @@ void WorldCanvasController::OnDestroy() {
 
 ENGINE_COMPONENT(SwapImageSprite);
 ENGINE_COMPONENT(FlipTargetActive);
+ENGINE_COMPONENT(CloseWindowButton);
 ENGINE_COMPONENT(WorldCanvasController);
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // Small helpers bound to objects in the editor: a sprite cycler, a switch that flips an object on and off,
-// and the scene's world-space canvas.
+// a button that closes its window, and the scene's world-space canvas.
 #pragma once
 
 #include <vector>
@@ -37,6 +37,21 @@ public:
 
     void Read(engine::FieldReader& r) override;
     void Flip();
+};
+
+// Closes `window` (hides it, or with `destroy` removes it) on a click of the button of its own object, and on
+// the back action when the window has an input listener.
+//   {"type": "CloseWindowButton", "window": "DailyLogin", "destroy": true}
+class CloseWindowButton : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> window;
+    bool destroy = false;
+
+    void Read(engine::FieldReader& r) override;
+    void Close();
+
+protected:
+    void Awake() override;
 };
 
 // The scene's world-space canvas; the first one wins.

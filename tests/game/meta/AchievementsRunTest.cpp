@@ -54,14 +54,16 @@ TEST(AchievementsRunTest, EachAchievementUnlocksOnItsConditionOnceAndPaysItsRewa
         std::function<void(MetaRunFixture&, int)> play;
         Names unlocked;
         int streak;
+        int money;  // the achievements' and the end of the run's, counted twice by the reward window
     } cases[] = {
         {"a clean run won without the pickaxe on its first level",
          nullptr,
          CleanRunWithBombsAndSpade,
          {"Win", "Campaign", "Long", "Chosen", "Fast", "NoDamage", "Explosions", "Perfection", "NoPickaxe",
           "Gold", "Hearts", "AnyRun", "Everything", "OnlyInY"},
-         1},
-        {"a lost run", nullptr, [](MetaRunFixture& f, int) { f.LoseLevel(); }, {}, -1},
+         1,
+         (50 + 2 * 5) * 2},
+        {"a lost run", nullptr, [](MetaRunFixture& f, int) { f.LoseLevel(); }, {}, -1, 0},
         {"challenge X won with a bomb and the pickaxe",
          "test/X",
          [](MetaRunFixture& f, int level) {
@@ -72,7 +74,8 @@ TEST(AchievementsRunTest, EachAchievementUnlocksOnItsConditionOnceAndPaysItsRewa
              f.WinLevel();
          },
          {"AllChallenges", "AnyRun", "ChallengeX", "Perfection", "Gold"},
-         1},
+         1,
+         80 * 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +90,7 @@ TEST(AchievementsRunTest, EachAchievementUnlocksOnItsConditionOnceAndPaysItsRewa
         EXPECT_EQ(f.announced.size(), c.unlocked.size());
         EXPECT_EQ(f.Streak(), c.streak);
         const bool paid = c.unlocked.count("Win") > 0;
-        EXPECT_EQ(f.Money(), paid ? 50 : 0) << "the rewards of Win";
+        EXPECT_EQ(f.Money(), c.money) << "the rewards of Win and of the run";
         EXPECT_EQ(game::MainCurencyController::Instance->ReviveTockensCount, paid ? 1 : 0)
             << "and of Campaign";
     }
@@ -124,7 +127,7 @@ TEST(AchievementsRunTest, UnlocksShowTheirPopupsAndAreKeptAcrossARestartWhereThe
     ASSERT_TRUE(f.PlayRun([&](int) { f.WinLevel(); }));
     EXPECT_TRUE(f.announced.empty());
     EXPECT_TRUE(f.world->FindObjectsOfType<game::GameUI_AnievementPopup>().empty());
-    EXPECT_EQ(f.Money(), 50);
+    EXPECT_EQ(f.Money(), 140) << "the first run's 120, then only 2 x 5 a level and its double: no reward again";
     EXPECT_EQ(f.Streak(), 2);
 }
 

@@ -131,6 +131,7 @@ bool MetaRunFixture::PlayRun(const std::function<void(int)>& level) {
         ok = RunUntil([&] { return over || progression.actionCount > step + 1; });
     }
     ok = ok && RunUntil([&] { return over; });
+    driver->Step();  // the end-of-run screen's first frame: its reward window pays
     progression.OnRunCompleted.Remove(won);
     progression.OnRunFailed.Remove(lost);
     return ok;

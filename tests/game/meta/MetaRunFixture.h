@@ -25,8 +25,9 @@ public:
     explicit MetaRunFixture(bool testAchievements = true,
                             engine::Content::Developer developer = engine::Content::Developer::Leave);
 
-    // Plays the run that has just started to its end: `level(i)` plays level i (0 or 1) and returns once the
-    // level is over. False when a step did not come.
+    // Plays the run that has just started to its end, and the first frame of its end-of-run screen (whose
+    // reward window pays): `level(i)` plays level i (0 or 1) and returns once the level is over. False when a
+    // step did not come.
     bool PlayRun(const std::function<void(int)>& level);
     // The run's challenge is X (or Y), chosen before the level scene loads.
     void LaunchChallenge(const std::string& challengeId);

@@ -1,6 +1,6 @@
 // A level of the shipped level scene played headless through the board hub's input, as a player would: tap a
 // cell to select it, tap it again to dig with the pickaxe. Digging every secret room wins the level; missing
-// until no heart is left ends it in defeat and fails the run.
+// until no heart is left offers a revive, and giving it up ends the level in defeat and fails the run.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "game/input/GameLevelInputManager.h"
 #include "game/map/LevelMap.h"
 #include "game/map/Room.h"
+#include "game/presentation/wallet/ReviveWindowController.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerGoldController.h"
 #include "game/run/player/PlayerHPController.h"
@@ -92,14 +93,19 @@ TEST_F(ScriptedLevel, DiggingEverySecretRoomWinsTheLevel) {
     EXPECT_GT(game::Player::instance->goldController->gold, 0);
 }
 
-TEST_F(ScriptedLevel, MissingUntilNoHeartIsLeftEndsInDefeat) {
+TEST_F(ScriptedLevel, MissingUntilNoHeartIsLeftOffersARevivalAndGivingItUpEndsInDefeat) {
     EXPECT_EQ(Hearts(), "rrr");
-    for (int taps = 0; taps < 10 && order.empty(); ++taps) {
+    auto revive = [this] { return world.FindObjectOfType<game::ReviveWindowController>(); };
+    for (int taps = 0; taps < 10 && !revive(); ++taps) {
         std::optional<Vec2Int> cell = Diggable(false);
         ASSERT_TRUE(cell);
         Tap(*cell);
     }
     EXPECT_EQ(Hearts(), "eee");
+    ASSERT_TRUE(revive());
+    EXPECT_TRUE(order.empty()) << "no defeat while the revive is offered";
+    revive()->DeclineReviveButton->OnPointerClick({});
+    ASSERT_TRUE(driver.RunUntil([&] { return !order.empty(); }, 120));  // after the window's exit
     EXPECT_THAT(order, testing::UnorderedElementsAre("defeat", "run failed"));
 }
 

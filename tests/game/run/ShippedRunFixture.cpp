@@ -9,6 +9,7 @@
 #include "game/map/LevelMap.h"
 #include "game/map/Room.h"
 #include "game/presentation/ui/SceneLoader.h"
+#include "game/presentation/wallet/ReviveWindowController.h"
 #include "game/presentation/windows/ScreenTransitionController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/items/Item.h"
@@ -151,8 +152,20 @@ bool ShippedRunFixture::UseItem(const std::string& name, bool secret) {
 
 void ShippedRunFixture::LoseLevel() {
     SelectItem("Pickaxe");
-    for (int taps = 0; taps < 20 && !Hub().IsLevelOver(); ++taps)
+    for (int taps = 0; taps < 20 && !Hub().IsLevelOver(); ++taps) {
+        if (GiveUpRevive()) {
+            RunUntil([this] { return Hub().IsLevelOver(); }, 2);
+            return;
+        }
         if (std::optional<engine::Vec2Int> cell = Diggable(false)) Dig(*cell);
+    }
+}
+
+bool ShippedRunFixture::GiveUpRevive() {
+    auto* window = world->FindObjectOfType<game::ReviveWindowController>();
+    if (!window || !window->DeclineReviveButton) return false;
+    window->DeclineReviveButton->OnPointerClick({});
+    return true;
 }
 
 }  // namespace run_tests

@@ -48,8 +48,10 @@ public:
     void SelectItem(const std::string& name);
     // Finds every secret room of the level by digging each with the pickaxe, then waits for the next step.
     void WinLevel();
-    // Digs covered cells without a room until the player dies.
+    // Digs covered cells without a room until the last heart is gone, then gives up the revive offered.
     void LoseLevel();
+    // Taps "give up" on the revive window, when there is one; false without one.
+    bool GiveUpRevive();
     // Digs one covered cell without a room with the pickaxe (a miss: it costs a heart).
     void Miss();
     // Gives the player a fresh copy of an item template (by id).

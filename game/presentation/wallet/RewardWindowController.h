@@ -1,0 +1,62 @@
+// The end-of-run reward window, part of the screens shown when a run ends. It lists the achievements the run
+// unlocked with their rewards (paid when they unlocked), announces new challenges, gives a free item box
+// after a won run that unlocked no rewarded achievement, pays the end-of-run rewards of the reward table,
+// and then the money it counted once more as a bonus; the money counter climbs step by step to what was
+// earned, ending with the doubling.
+//
+// Only money is counted and doubled: a reward of another currency is paid as itself and not counted. The
+// window reads the run's outcome once the run has ended, in its first frame (the screen is shown before the
+// run's end is announced).
+#pragma once
+
+#include "engine/core/Assets.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class CurrencyTransferUIController;
+class RewardData_SO;
+class RewardsController_SO;
+class StatisticsController;
+
+class RewardWindowController : public engine::Component {
+public:
+    static inline float FreeItemBoxChance = 1.0f, FreeItemBoxReduction = 0.25f;
+
+    engine::AssetRef<RewardsController_SO> rewardsController;
+    engine::TemplateRef prefab;               // an achievement's row (RewardObject_UI)
+    engine::TemplateRef ItemBoxRewardObj;     // the free item box's row (RewardObject_UI)
+    engine::TemplateRef NewModesUnlockedObj;  // the row announcing new challenges
+    engine::AssetRef<RewardData_SO> singleBoxReward;
+    engine::Ref<engine::Text> moneyRewardCounter;  // with an Animator for "Activate"
+    engine::Ref<engine::Text> moneyIncreaseCounter;
+    engine::Ref<engine::GameObject> holder;  // the rows' parent
+    const StatisticsController* statistics = nullptr;
+    bool hasRewards = false;
+    float countStepDelay = 0.5f;                    // game seconds between two steps of the count
+    engine::Ref<engine::GameObject> WatchAdButton;  // the ad bonus: hidden, no ad is offered
+    engine::Ref<CurrencyTransferUIController> moneyTransfer;
+    int RewardAmmount = 0;  // the money counted
+
+    void Read(engine::FieldReader& r) override;
+
+    // The chance of a free box by the boxes held (not used by the window).
+    static float GetBoxDropChance();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void ListAchievements();
+    void PayEndOfRunRewards();
+    engine::Routine CountAnim();
+    void CountStep(int shown, const std::string& increase);
+    bool isWeeklyRun() const { return false; }  // the weekly run's controller tells this once it exists
+};
+
+}  // namespace game
