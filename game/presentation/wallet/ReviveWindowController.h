@@ -4,7 +4,9 @@
 // run is lost). Its price grows with the revives used in the run: 1 token for the first three, 2 up to the
 // eleventh, 3 after. Once either choice is made both buttons stop acting, so exactly one outcome is raised.
 //
-// The rewarded-ad revive belongs to the ad service: `WatchAdButton` is hidden until it is wired there.
+// The rewarded-ad revive belongs to the ad service: `WatchAdButton` (the window's "Panel/WatchAd") is hidden
+// when the window starts; the ad service shows it when it has an ad and, once the ad is watched to its reward,
+// calls OnActivate (which spends nothing itself: the token button spends before it calls it).
 #pragma once
 
 #include "engine/anim/Animator.h"

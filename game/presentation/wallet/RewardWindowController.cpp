@@ -11,6 +11,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/foundation/localization/MainLocalizationController.h"
+#include "game/foundation/runsave/CheatRunMark.h"
 #include "game/meta/achievements/Achievment.h"
 #include "game/meta/statistics/MobileStatisticsController.h"
 #include "game/meta/wallet/MainCurencyController.h"
@@ -90,7 +91,7 @@ void RewardWindowController::ListAchievements() {
     for (const Achievment* achievement : RunAchievements(statistics))
         if (!achievement->challengesToUnlock.empty() && NewModesUnlockedObj)
             world().Instantiate(*NewModesUnlockedObj, parent);
-    if (!hasRewards && statistics && statistics->isRunWin && singleBoxReward) {
+    if (!hasRewards && statistics && statistics->isRunWin && singleBoxReward && !CheatRunMark::IsCheatRun()) {
         engine::Log::Info("SingleBox");
         singleBoxReward->GiveReward();
         if (ItemBoxRewardObj)
@@ -99,10 +100,14 @@ void RewardWindowController::ListAchievements() {
     }
 }
 
+std::vector<RewardsController_SO::RewardData> RewardWindowController::EndOfRunRewards() const {
+    // A run marked by a developer cheat earns nothing for the wallet, as it unlocks no achievement.
+    if (!rewardsController || !statistics || CheatRunMark::IsCheatRun()) return {};
+    return rewardsController->GetEndOfRunRewards(MobileStatisticsController::Instance, *statistics, isWeeklyRun());
+}
+
 void RewardWindowController::PayEndOfRunRewards() {
-    if (!rewardsController || !statistics) return;
-    for (const auto& entry : rewardsController->GetEndOfRunRewards(MobileStatisticsController::Instance,
-                                                                   *statistics, isWeeklyRun()))
+    for (const auto& entry : EndOfRunRewards())
         for (int i = 0; i < entry.count; ++i) {
             if (IsMoney(entry.rewardData_SO)) RewardAmmount += entry.rewardData_SO->RewardCount;
             entry.rewardData_SO->GiveReward();
@@ -126,10 +131,8 @@ void RewardWindowController::CountStep(int shown, const std::string& increase) {
 
 engine::Routine RewardWindowController::CountAnim() {
     std::vector<int> steps;  // each money amount counted, in the order it was paid
-    if (rewardsController && statistics)
-        for (const auto& entry : rewardsController->GetEndOfRunRewards(MobileStatisticsController::Instance,
-                                                                       *statistics, isWeeklyRun()))
-            if (IsMoney(entry.rewardData_SO)) steps.insert(steps.end(), entry.count, entry.rewardData_SO->RewardCount);
+    for (const auto& entry : EndOfRunRewards())
+        if (IsMoney(entry.rewardData_SO)) steps.insert(steps.end(), entry.count, entry.rewardData_SO->RewardCount);
     for (const Achievment* achievement : RunAchievements(statistics))
         for (const auto& reward : achievement->Rewards)
             if (IsMoney(reward.Get())) steps.push_back(reward->RewardCount);

@@ -9,18 +9,20 @@
 // run's end is announced).
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Text.h"
+#include "game/meta/wallet/RewardsController_SO.h"
 
 namespace game {
 
 class CurrencyTransferUIController;
 class RewardData_SO;
-class RewardsController_SO;
 class StatisticsController;
 
 class RewardWindowController : public engine::Component {
@@ -38,7 +40,9 @@ public:
     const StatisticsController* statistics = nullptr;
     bool hasRewards = false;
     float countStepDelay = 0.5f;                    // game seconds between two steps of the count
-    engine::Ref<engine::GameObject> WatchAdButton;  // the ad bonus: hidden, no ad is offered
+    // The ad bonus's button: hidden when the window wakes; the ad service shows it when it has an ad to offer
+    // and pays its bonus from RewardAmmount (the money counted, already paid twice).
+    engine::Ref<engine::GameObject> WatchAdButton;
     engine::Ref<CurrencyTransferUIController> moneyTransfer;
     int RewardAmmount = 0;  // the money counted
 
@@ -53,6 +57,8 @@ protected:
 
 private:
     void ListAchievements();
+    // The run's entries of the end-of-run table; none after a cheat.
+    std::vector<RewardsController_SO::RewardData> EndOfRunRewards() const;
     void PayEndOfRunRewards();
     engine::Routine CountAnim();
     void CountStep(int shown, const std::string& increase);
