@@ -33,11 +33,12 @@ ShippedRunFixture::ShippedRunFixture(engine::Content::Developer developer) : con
 }
 
 void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel, const std::string& scene) {
-    clock = std::make_shared<engine::ManualClock>(engine::FromCalendar(2026, 3, 14, 9, 30));
+    clock = std::make_shared<engine::ManualClock>(launchTime);
     world = std::make_unique<engine::World>(content);
     world->SetService<engine::PreferenceStore>(
         std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
     world->SetService<engine::Clock>(clock);
+    if (gameServices) engine::InstallGameServices(*world, gameServices);
     present = std::make_unique<engine::HeadlessPresentation>(*world);
     driver = std::make_unique<engine::HeadlessDriver>(*world);
     world->LoadSceneNow("Boot");

@@ -17,6 +17,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/World.h"
 #include "engine/present/Presentation.h"
+#include "engine/services/GameServicesClient.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/presentation/shop/ShopUIController.h"
 #include "game/presentation/shop/TresureRoomUIController.h"
@@ -82,6 +83,9 @@ public:
     std::unique_ptr<engine::HeadlessPresentation> present;
     std::unique_ptr<engine::HeadlessDriver> driver;
     std::shared_ptr<engine::ManualClock> clock;
+    // Each launch's clock starts here; the game-services client each launch installs, when set.
+    engine::DateTime launchTime = engine::FromCalendar(2026, 3, 14, 9, 30);
+    std::shared_ptr<engine::GameServicesClient> gameServices;
 
     // A covered cell that the pickaxe may dig, with a secret room under it or with nothing.
     std::optional<engine::Vec2Int> Diggable(bool secret) const;
