@@ -12,6 +12,7 @@ namespace game {
 void ProgressWindow::Read(engine::FieldReader& r) {
     r.Field("closeButton", closeButton);
     r.Field("InputListener", InputListener);
+    r.Field("window", window);
 }
 
 void ProgressWindow::Awake() {
@@ -31,19 +32,22 @@ void ProgressWindow::Close() {
     gameObject().SetActive(false);
 }
 
-ProgressWindow* ProgressWindow::Find(const engine::World& world) {
-    return world.FindObjectOfType<ProgressWindow>(true);
+ProgressWindow* ProgressWindow::Find(const engine::World& world, const std::string& name) {
+    for (ProgressWindow* found : world.FindObjectsOfType<ProgressWindow>(true))
+        if (found->window == name) return found;
+    return nullptr;
 }
 
 void ProgressWindowButton::Read(engine::FieldReader& r) {
     r.Field("button", button);
+    r.Field("window", window);
 }
 
 void ProgressWindowButton::Awake() {
     if (!button) button = GetComponent<engine::Button>();
     if (button)
         button->onClick.Add(*this, [this] {
-            if (ProgressWindow* window = ProgressWindow::Find(world())) window->Open();
+            if (ProgressWindow* found = ProgressWindow::Find(world(), window)) found->Open();
         });
 }
 

@@ -3,7 +3,13 @@
 // input while it is open.
 //
 //   {"type": "ProgressWindowButton"}   // on a Button anywhere: a click opens the scene's progress window
+//   {"type": "ProgressWindowButton", "window": "RunItems"}   // ... or the window of that name
+//
+// The same component serves the other windows of the profile's progress (the item collection, the run's
+// items): each has its `window` name, "Progress" by default.
 #pragma once
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,13 +23,14 @@ class ProgressWindow : public engine::Component {
 public:
     engine::Ref<engine::Button> closeButton;
     engine::Ref<game::InputListener> InputListener;  // own object's when not set
+    std::string window = "Progress";
 
     void Read(engine::FieldReader& r) override;
 
     void Open();
     void Close();
-    // The scene's progress window (hidden ones included), or null.
-    static ProgressWindow* Find(const engine::World& world);
+    // The scene's window of that name (hidden ones included), or null.
+    static ProgressWindow* Find(const engine::World& world, const std::string& name = "Progress");
 
 protected:
     void Awake() override;
@@ -32,6 +39,7 @@ protected:
 class ProgressWindowButton : public engine::Component {
 public:
     engine::Ref<engine::Button> button;  // own object's when not set
+    std::string window = "Progress";
 
     void Read(engine::FieldReader& r) override;
 
