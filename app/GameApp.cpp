@@ -15,6 +15,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/services/LocalGameServices.h"
 #include "engine/openal/OpenAlAudio.h"
+#include "engine/sdl/SdlApplication.h"
 #include "game/GameInfo.h"
 #include "game/foundation/localization/LanguageChoice.h"
 #include "game/foundation/localization/LocalizationData.h"
@@ -86,6 +87,7 @@ std::unique_ptr<engine::World> MakeWorld(engine::Content& content) {
     auto clock = std::make_shared<engine::SystemClock>();
     world->SetService<engine::Clock>(clock);
     world->SetService<engine::DeviceLanguage>(std::make_shared<engine::EnvironmentDeviceLanguage>());
+    world->SetService<engine::Application>(std::make_shared<engine::Application>(game::kGameVersion));
     world->SetService<engine::PreferenceStore>(
         std::make_shared<engine::PreferenceStore>(engine::PreferenceStore::DefaultFolder()));
     // No ad network exists here: the ads adapter finds its initialisation refused and offers no ad.
@@ -99,6 +101,7 @@ std::unique_ptr<engine::World> MakeWorld(engine::Content& content) {
 engine::Presentation InstallWindowPresentation(engine::World& world, engine::SdlWindowDriver& driver) {
     KeepLoadedLibrariesForLeakReports();
     engine::PresentationBackends backends = driver.Backends();
+    world.SetService<engine::Application>(std::make_shared<engine::SdlApplication>(game::kGameVersion));
     backends.audio = engine::OpenAlAudio::OpenDevice(engine::Audio::kGameSampleRate);
     if (!backends.audio) backends.audio = std::make_shared<engine::RecordingAudio>();
     return engine::InstallPresentation(world, std::move(backends));

@@ -13,6 +13,7 @@ struct Time {
     double unscaledTime = 0;               // real seconds since start
     double fixedTime = 0;                  // scaled time of the last fixed step
     long frameCount = 0;
+    int targetFrameRate = -1;  // frames a second the driver aims at; -1: the driver's own setting
     bool inFixedStep = false;
 };
 

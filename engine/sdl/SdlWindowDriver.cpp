@@ -103,7 +103,6 @@ void SdlWindowDriver::PumpEvents(World& world) {
 
 void SdlWindowDriver::Run(World& world, long maxFrames) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const double frameSeconds = 1.0 / settings_.targetFps;
     Uint64 last = SDL_GetPerformanceCounter();
     for (long frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
         PumpEvents(world);
@@ -115,7 +114,9 @@ void SdlWindowDriver::Run(World& world, long maxFrames) {
         world.Step(static_cast<float>(delta));
         if (world.quitRequested()) break;
 
-        // Sleep off what is left of the frame; vsync, when present, does the rest.
+        // Sleep off what is left of the frame; vsync, when present, does the rest. The game may set the rate.
+        const int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : settings_.targetFps;
+        const double frameSeconds = 1.0 / fps;
         const double used =
             static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
         if (used < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - used) * 1000.0));
