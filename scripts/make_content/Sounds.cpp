@@ -265,6 +265,45 @@ Samples SongEmbers() {
                  0.2});
 }
 
+// The main menu: slow and quiet, A minor, F, C, G, then A minor, F, G, E; a pad under bells that climb.
+Samples SongMenu() {
+    constexpr double bpm = 70, beat = 60.0 / bpm;
+    const double roots[] = {110.0, 87.31, 130.81, 98.0, 110.0, 87.31, 98.0, 82.41};
+    const double thirds[] = {1.189, 1.26, 1.26, 1.26, 1.189, 1.26, 1.26, 1.26};
+    const double bell[] = {2, 2.378, 2.997, 2.378};  // the bar's four bells over the root
+    Samples s;
+    for (int bar = 0; bar < 16; ++bar) {
+        const size_t chord = static_cast<size_t>(bar) % 8;
+        const double root = roots[chord], third = thirds[chord], at = bar * 4 * beat;
+        // The pad swells in and out over the bar: root, third and fifth.
+        Mix(s,
+            Make(4 * beat,
+                 [&](double t, double p) {
+                     const double swell = std::sin(kPi * p);
+                     return swell * (std::sin(2 * kPi * root * t) + 0.6 * std::sin(2 * kPi * root * third * t) +
+                                     0.5 * std::sin(2 * kPi * root * 1.498 * t));
+                 }),
+            0.16, at);
+        for (int k = 0; k < 4; ++k) {
+            const double ratio = k == 1 ? 2 * third : bell[k];
+            Mix(s,
+                Make(beat * 1.5,
+                     [&](double t, double p) { return std::sin(2 * kPi * root * ratio * t) * std::exp(-3.5 * p); }),
+                0.14, at + k * beat);
+        }
+    }
+    return s;
+}
+
+// The menu's opening: a low swell that rises into a bright chord.
+Samples Opening() {
+    Samples s = Make(1.6, [](double t, double p) {
+        return std::sin(2 * kPi * (110 + 110 * p) * t) * std::sin(kPi * p) * 0.6;
+    });
+    Mix(s, Chime(), 0.5, 1.1);
+    return s;
+}
+
 bool Write(const std::filesystem::path& file, Samples s, bool ogg) {
     Normalise(s, ogg ? 0.7f : 0.8f);
     SF_INFO info{};
@@ -273,9 +312,15 @@ bool Write(const std::filesystem::path& file, Samples s, bool ogg) {
     info.format = ogg ? (SF_FORMAT_OGG | SF_FORMAT_VORBIS) : (SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     SNDFILE* f = sf_open(file.string().c_str(), SFM_WRITE, &info);
     if (!f) return false;
-    const sf_count_t n = sf_writef_float(f, s.data(), static_cast<sf_count_t>(s.size()));
+    // In blocks: the Vorbis encoder fails on one very long write.
+    constexpr size_t kBlock = 4096;
+    bool ok = true;
+    for (size_t at = 0; at < s.size() && ok; at += kBlock) {
+        const auto n = static_cast<sf_count_t>(std::min(kBlock, s.size() - at));
+        ok = sf_writef_float(f, s.data() + at, n) == n;
+    }
     sf_close(f);
-    return n == static_cast<sf_count_t>(s.size());
+    return ok;
 }
 
 }  // namespace
@@ -308,6 +353,8 @@ bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made) {
     save("MusicCaves", SongCaves(), true);
     save("MusicDepths", SongDepths(), true);
     save("MusicEmbers", SongEmbers(), true);
+    save("MusicMenu", SongMenu(), true);
+    save("MenuOpening", Opening());
     return ok;
 }
 

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         !make_content::MakeHudSprites(content, sprites) || !make_content::MakeAchievementSprites(content, sprites) ||
         !make_content::MakeBookContent(content, sprites) || !make_content::MakeTutorialContent(content, sprites) ||
         !make_content::MakeMetaWindowSprites(content, sprites) ||
+        !make_content::MakeMenuSprites(content, sprites) ||
         !make_content::MakeSounds(content, sounds)) {
         std::fprintf(stderr, "make_content: cannot write into %s\n", content.string().c_str());
         return 1;

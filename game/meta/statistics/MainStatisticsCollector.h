@@ -33,6 +33,7 @@ public:
     // it by 1. Each change is saved.
     void AddWinstreak() override;
     void RemoveWinstreak() override;
+    int GetWinstreak() const override { return Winstreak; }
 
     // Every second played, this application run included.
     double TotalSecondsPlayed() const;

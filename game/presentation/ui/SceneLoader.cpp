@@ -8,8 +8,15 @@
 namespace game {
 
 void SceneLoader::Read(engine::FieldReader& r) {
-    r.Required("sceneName", sceneName);
+    r.Field("sceneName", sceneName);
     r.Field("loadOnStart", loadOnStart);
+    r.Field("loadButton", loadButton);
+    r.Field("quitButton", quitButton);
+}
+
+void SceneLoader::Awake() {
+    if (loadButton) loadButton->onClick.Add(*this, [this] { LoadScene(); });
+    if (quitButton) quitButton->onClick.Add(*this, [this] { ExitGame(); });
 }
 
 void SceneLoader::Start() {

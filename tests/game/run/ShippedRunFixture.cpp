@@ -12,10 +12,11 @@
 #include "game/presentation/wallet/ReviveWindowController.h"
 #include "game/presentation/windows/ScreenTransitionController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
+#include "game/presentation/menu/ContinueGameButton.h"
+#include "game/presentation/menu/StartCampaignButton.h"
 #include "game/run/items/Item.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerItemsController.h"
-#include "game/run/progression/BootRunStart.h"
 
 namespace run_tests {
 
@@ -42,11 +43,26 @@ void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel, const s
     present = std::make_unique<engine::HeadlessPresentation>(*world);
     driver = std::make_unique<engine::HeadlessDriver>(*world);
     world->LoadSceneNow("Boot");
-    world->FindObjectOfType<game::BootRunStart>()->newRunCampaign.Set(
-        content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
-    if (!scene.empty())
+    if (!scene.empty()) {
         for (game::SceneLoader* loader : world->FindObjectsOfType<game::SceneLoader>(true)) loader->sceneName = scene;
-    driver->Step();  // the boot scene starts and asks for the level scene
+        driver->Step();  // the boot scene starts and asks for that scene in place of the intro
+    } else {
+        driver->Step();  // the boot scene starts and asks for the intro
+        driver->Step();  // the intro loads
+        present->scripted->KeyDown(engine::Key::Space);
+        driver->Step();  // a key skips the intro, which asks for the menu
+        present->scripted->KeyUp(engine::Key::Space);
+        driver->Step();  // the menu loads
+        // As a player would: continue the saved run when the menu offers it, else a new run of the test campaign.
+        auto* saved = world->FindObjectOfType<game::ContinueGameButton>();
+        if (saved && saved->Button && saved->Button->interactable) {
+            saved->OnClick();
+        } else {
+            auto* start = world->FindObjectOfType<game::StartCampaignButton>(true);
+            start->Campaign.Set(content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
+            start->OnClick();
+        }
+    }
     if (beforeLevel) beforeLevel();
     driver->Step();  // the level scene loads and its run starts
 }

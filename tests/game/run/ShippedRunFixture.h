@@ -1,5 +1,6 @@
-// The shipped game, headless, over a profile on disk: the boot scene opens the level scene, whose run plays a
-// test campaign of shipped steps and levels. The treasure room shows its offers in the shipped window; the
+// The shipped game, headless, over a profile on disk: the boot scene opens the intro, a key skips it, and the
+// menu's continue button (when a run is saved) or a campaign button (set to a test campaign of shipped steps
+// and levels) opens the level scene with its run. The treasure room shows its offers in the shipped window; the
 // shop in a recording window (kept across scene loads); the player digs through the level input and takes
 // treasure with the tile's second tap, as taps would. Quit() and
 // Launch() end the process and start it again over the same stored profile.
@@ -34,9 +35,10 @@ public:
     explicit ShippedRunFixture(engine::Content::Developer developer = engine::Content::Developer::Leave);
     ~ShippedRunFixture() { Quit(); }
 
-    // Starts the game: the boot scene, then the level scene with the run (fresh, or the saved one);
-    // `beforeLevel` runs once the boot scene has started (the run's challenge can be chosen there). With a
-    // scene named, the boot scene opens that one instead (the tutorial, practice).
+    // Starts the game: the boot scene, the intro and the menu, then the level scene with the run (fresh, or
+    // the saved one); `beforeLevel` runs once the menu has chosen the run and before the level scene loads
+    // (the run's challenge can be chosen there). With a scene named, the boot scene opens that one in place
+    // of the intro (the tutorial, practice).
     void Launch(const std::function<void()>& beforeLevel = {}, const std::string& scene = "");
     void Launch(const std::string& scene) { Launch({}, scene); }
     void Quit();

@@ -87,6 +87,7 @@ public:
     std::vector<std::string> changes;
     void AddWinstreak() override { changes.push_back("+"); }
     void RemoveWinstreak() override { changes.push_back("-"); }
+    int GetWinstreak() const override { return 0; }
 };
 ENGINE_COMPONENT(RecordingStreak);
 

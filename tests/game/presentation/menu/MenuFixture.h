@@ -1,0 +1,56 @@
+// The shipped game up to its main menu, headless, over a profile on disk: the boot scene, the intro (skipped
+// by a key) and the menu. Keys and clicks go through the real input; Relaunch() ends the process and starts
+// it again over the same stored profile.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Content.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/World.h"
+#include "engine/input/Key.h"
+#include "engine/present/Presentation.h"
+#include "game/presentation/menu/MainMenuUIController.h"
+#include "tests/support/TempFolder.h"
+
+namespace presentation_tests {
+
+class MenuFixture {
+public:
+    MenuFixture();
+    ~MenuFixture() { Quit(); }
+
+    // Starts the game and runs it to the menu, a key skipping the intro (or, without `skipIntro`, up to the
+    // intro).
+    void Launch(bool skipIntro = true);
+    void Quit();
+    void Relaunch() {
+        Quit();
+        Launch();
+    }
+
+    // A key pressed for one frame and released the next.
+    void Press(engine::Key key);
+    // A click at the centre of an object of the scene ("Menu/Main/NewRun").
+    void Click(const std::string& path);
+    void Frames(int count) { driver->Frames(count); }
+
+    // The shown screen's type name ("MainMenu", "Options", ...), or "none".
+    std::string Screen() const;
+    // The selected object's path below the menu's canvas ("Main/NewRun"), or "none".
+    std::string Selected() const;
+    // The active scene's name.
+    std::string SceneName() const;
+    game::MainMenuUIController& Menu() const { return *game::MainMenuUIController::Instance; }
+    engine::GameObject* Find(std::string_view path) const { return world->Find(path); }
+
+    testing_support::TempFolder folder;
+    engine::Content content;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<engine::HeadlessPresentation> present;
+    std::unique_ptr<engine::HeadlessDriver> driver;
+};
+
+}  // namespace presentation_tests
