@@ -22,7 +22,8 @@
 #include "game/map/Room.h"
 #include "game/presentation/windows/ScreenTransitionController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
-#include "game/run/progression/BootRunStart.h"
+#include "game/presentation/menu/StartCampaignButton.h"
+#include "game/presentation/menu/background/IntroFrames.h"
 
 namespace window_tests {
 
@@ -47,9 +48,14 @@ bool GameWindowFixture::Launch(const std::string& deviceLanguage) {
     world->SetService<engine::DeviceLanguage>(std::make_shared<engine::FixedDeviceLanguage>(deviceLanguage));
     present = app::InstallWindowPresentation(*world, *driver);
     if (!world->LoadSceneNow("Boot")) return false;
-    world->FindObjectOfType<game::BootRunStart>()->newRunCampaign.Set(
-        content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
-    RunFrames(2);  // the boot scene starts and asks for the level scene, which loads and starts the run
+    RunFrames(2);  // the boot scene starts and the intro loads
+    if (auto* intro = world->FindObjectOfType<game::IntroFrames>()) intro->Skip();
+    auto* start = world->FindObjectOfType<game::StartCampaignButton>(true);
+    if (!RunUntil([&] { return (start = world->FindObjectOfType<game::StartCampaignButton>(true)) != nullptr; }, 1))
+        return false;
+    start->Campaign.Set(content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
+    start->OnClick();  // as the menu's campaign button does: the level scene loads and starts the run
+    RunFrames(2);
     return game::GameProgressionController::Instance != nullptr;
 }
 

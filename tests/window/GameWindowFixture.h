@@ -1,5 +1,6 @@
-// The shipped game in a real window under a virtual display: the boot scene opens the level scene over a
-// profile in a temporary folder, and the run plays a campaign of the test's choice. Taps and clicks are real
+// The shipped game in a real window under a virtual display: the boot scene, the intro (skipped) and the
+// menu, whose campaign button opens the level scene over a profile in a temporary folder; the run plays a
+// campaign of the test's choice. Taps and clicks are real
 // SDL events at the screen points of the board's cells and the HUD's controls, so they take the whole input
 // path. Screenshots go to $UG_SHOTS_DIR when it is set, else beside the test binary.
 #pragma once
