@@ -2,6 +2,7 @@
 // options window's check box, check mark and slider knob, and the back hints for keys and gamepads.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "scripts/make_content/Canvas.h"
 #include "scripts/make_content/Content.h"
@@ -101,20 +102,12 @@ Canvas HintPadEast() {
 }  // namespace
 
 bool MakeMenuSprites(const std::filesystem::path& content, std::vector<Made>& made) {
+    const std::pair<Canvas, const char*> sprites[] = {
+        {Speck(), "sprites/menu/Speck"}, {Lantern(), "sprites/menu/Lantern"}, {Box(), "sprites/ui/Box"},
+        {Check(), "sprites/ui/Check"},   {Knob(), "sprites/ui/Knob"},         {HintKey(), "sprites/ui/HintKey"},
+        {HintPadEast(), "sprites/ui/HintPadEast"}};
     bool ok = true;
-    auto save = [&](const Canvas& c, const std::string& group, const std::string& name, float ppu) {
-        const std::string rel = "sprites/" + group + "/" + name + ".png";
-        std::filesystem::create_directories(content / "sprites" / group);
-        ok = c.SavePng((content / rel).string()) && ok;
-        made.push_back({"sprites/" + group + "/" + name, rel, ppu});
-    };
-    save(Speck(), "menu", "Speck", 32);
-    save(Lantern(), "menu", "Lantern", 32);
-    save(Box(), "ui", "Box", 32);
-    save(Check(), "ui", "Check", 32);
-    save(Knob(), "ui", "Knob", 32);
-    save(HintKey(), "ui", "HintKey", 32);
-    save(HintPadEast(), "ui", "HintPadEast", 32);
+    for (const auto& [canvas, id] : sprites) ok = SaveSprite(content, canvas, id, 32, made) && ok;
     return ok;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/meta/runstart/RunStartDataAgent.h"
 #include "game/presentation/menu/MainMenuButtons.h"
 #include "game/presentation/menu/MainMenuUIController.h"
 #include "game/presentation/menu/RunStart.h"
@@ -29,6 +30,11 @@ void StartCampaignButton::Start() {
 void StartCampaignButton::OnClick() {
     StartNewRun(world(), {ChallengeRunController.Get(), nullptr, Campaign.Get(), MainMenuUIController.Get(),
                           loader.Get()});
+}
+
+void StartCampaignButton::SetAgent() {
+    if (RunStartDataAgent* agent = RunStartDataAgent::Instance)
+        agent->SetUp(RunStartDataAgent::RunType::normal, Campaign.Get(), nullptr);
 }
 
 void StartCampaignButton::OnClick_Two() {

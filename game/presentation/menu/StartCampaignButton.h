@@ -34,7 +34,7 @@ public:
     // Names the run in the run-start agent, then opens the transition button's screen.
     void OnClick_Two();
     // The run-start agent's run := a normal run of the campaign; nothing without an agent.
-    void SetAgent() {}
+    void SetAgent();
 
 protected:
     void Start() override;

@@ -33,13 +33,13 @@ public:
 
     // A key pressed for one frame and released the next.
     void Press(engine::Key key);
-    // A click at the centre of an object of the scene ("Menu/Main/NewRun").
+    // A click at the centre of an object of the scene ("Menu/Main/Buttons/NewRun").
     void Click(const std::string& path);
     void Frames(int count) { driver->Frames(count); }
 
     // The shown screen's type name ("MainMenu", "Options", ...), or "none".
     std::string Screen() const;
-    // The selected object's path below the menu's canvas ("Main/NewRun"), or "none".
+    // The selected object's path below the menu's canvas ("Main/Buttons/NewRun"), or "none".
     std::string Selected() const;
     // The active scene's name.
     std::string SceneName() const;

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Toggle.h"
 #include "game/input/InputManager_SO.h"
+#include "game/meta/statistics/MobileStatisticsController.h"
 #include "game/presentation/menu/MainMenuUIController.h"
 #include "tests/game/presentation/menu/MenuFixture.h"
 
@@ -61,24 +63,29 @@ TEST_F(MenuScreensTest, KeysAGamepadAndTheBackActionWorkEveryScreen) {
     };
     const Step steps[] = {
         // Keys: the first move selects the topmost control that can be used (continue has no saved run).
-        {Key::DownArrow, "MainMenu", "Main/NewRun"},
-        {Key::DownArrow, "MainMenu", "Main/Options"},
+        {Key::DownArrow, "MainMenu", "Main/Buttons/NewRun"},
+        {Key::DownArrow, "MainMenu", "Main/Buttons/Progress"},
+        {Key::DownArrow, "MainMenu", "Main/Buttons/Options"},
         {Key::Return, "Options", "none"},  // a new screen: the next move selects its topmost control
         {Key::DownArrow, "Options", "Options/Sound"},
         {Key::DownArrow, "Options", "Options/Music"},
         {Key::DownArrow, "Options", "Options/FullScreen"},
         {Key::Escape, "MainMenu", "none"},  // back
-        {Key::UpArrow, "MainMenu", "Main/NewRun"},
+        {Key::UpArrow, "MainMenu", "Main/Buttons/NewRun"},
         {Key::Return, "StartRun", "none"},
         // A gamepad: the front panel selects its control; the cross moves, south presses, east goes back.
         {Key::GamepadDpadDown, "StartRun", "StartRun/Normal"},
         {Key::GamepadDpadDown, "StartRun", "StartRun/Long"},
         {Key::GamepadDpadDown, "StartRun", "StartRun/Back"},
-        {Key::GamepadSouth, "MainMenu", "Main/NewRun"},
-        {Key::GamepadDpadDown, "MainMenu", "Main/Options"},
+        {Key::GamepadSouth, "MainMenu", "Main/Buttons/NewRun"},
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Progress"},
+        {Key::GamepadSouth, "MainMenu", "Progress/Panel/Close"},  // a window over the screen takes the pad
+        {Key::GamepadEast, "MainMenu", "Main/Buttons/NewRun"},     // the back action closes only it
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Progress"},
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Options"},
         {Key::GamepadSouth, "Options", "Options/Sound"},
-        {Key::GamepadEast, "MainMenu", "Main/NewRun"},
-        {Key::GamepadEast, "MainMenu", "Main/NewRun"},  // back on the first screen does nothing
+        {Key::GamepadEast, "MainMenu", "Main/Buttons/NewRun"},
+        {Key::GamepadEast, "MainMenu", "Main/Buttons/NewRun"},  // back on the first screen does nothing
     };
     for (const Step& s : steps) {
         f.Press(s.key);
@@ -89,7 +96,7 @@ TEST_F(MenuScreensTest, KeysAGamepadAndTheBackActionWorkEveryScreen) {
 }
 
 TEST_F(MenuScreensTest, TheBackActionClosesAnOpenListBeforeItsScreen) {
-    f.Click("Menu/Main/Options");
+    f.Click("Menu/Main/Buttons/Options");
     ASSERT_EQ(f.Screen(), "Options");
     f.Click("Menu/Options/Language");
     auto* list = f.Find("Menu/Options/Language")->GetComponent<engine::Dropdown>();
@@ -102,13 +109,48 @@ TEST_F(MenuScreensTest, TheBackActionClosesAnOpenListBeforeItsScreen) {
 }
 
 TEST_F(MenuScreensTest, TheMouseOpensAScreenAndItsBackButtonReturns) {
-    f.Click("Menu/Main/NewRun");
+    f.Click("Menu/Main/Buttons/NewRun");
     EXPECT_EQ(f.Screen(), "StartRun");
     EXPECT_FALSE(f.Find("Menu/Title")->activeSelf()) << "the run choice has a heading of its own";
     EXPECT_FALSE(f.Find("Menu/Tagline")->activeSelf());
     f.Click("Menu/StartRun/Back");
     EXPECT_EQ(f.Screen(), "MainMenu");
     EXPECT_TRUE(f.Find("Menu/Tagline")->activeSelf());
+}
+
+TEST_F(MenuScreensTest, TheProgressWindowOpensOverTheMainScreenAndTheBackActionClosesOnlyIt) {
+    engine::GameObject* window = f.Find("Menu/Progress");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->activeSelf());
+    f.Click("Menu/Main/Buttons/Progress");
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_TRUE(f.Find("Menu/Progress/Panel/Stats")->activeInHierarchy());
+    f.Press(Key::GamepadDpadDown);
+    f.Frames(2);
+    EXPECT_EQ(f.Selected(), "Progress/Panel/Close") << "a gamepad finds the window's close button";
+    f.Press(Key::Escape);
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(f.Screen(), "MainMenu") << "the screen under the window stays";
+    EXPECT_TRUE(f.Find("Menu/Main")->activeSelf());
+    f.Click("Menu/Main/Buttons/Progress");
+    f.Click("Menu/Progress/Panel/Close");
+    EXPECT_FALSE(window->activeSelf());
+}
+
+TEST_F(MenuScreensTest, TheQuickUseSwitchSetsTheProfilesSingleTapModeForLaterStartsToo) {
+    auto quickUse = [this] { return f.Find("Menu/Gameplay/QuickUse")->GetComponent<engine::Toggle>(); };
+    EXPECT_FALSE(game::MobileStatisticsController::Instance->IsSingleTapMode());
+    f.Click("Menu/Main/Buttons/Options");
+    f.Click("Menu/Options/Gameplay");
+    ASSERT_EQ(f.Screen(), "Options_Gameplay");
+    EXPECT_FALSE(quickUse()->isOn());
+    f.Click("Menu/Gameplay/QuickUse");
+    EXPECT_TRUE(game::MobileStatisticsController::Instance->IsSingleTapMode());
+    f.Relaunch();
+    EXPECT_TRUE(game::MobileStatisticsController::Instance->IsSingleTapMode());
+    f.Click("Menu/Main/Buttons/Options");
+    f.Click("Menu/Options/Gameplay");
+    EXPECT_TRUE(quickUse()->isOn());
 }
 
 }  // namespace

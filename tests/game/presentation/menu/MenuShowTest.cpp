@@ -109,18 +109,18 @@ TEST_F(MenuShowTest, TheIntroPlaysItsFramesAndOpensTheMenu) {
 
 TEST_F(MenuShowTest, TheCreditsRollToTheirEndAndTheBackActionOrTheExitEndThemAtOnce) {
     f.Launch();
-    f.Click("Menu/Main/Credits");
+    f.Click("Menu/Main/Buttons/Credits");
     engine::GameObject* credits = f.Find("Menu/CreditsHolder/Credits");
     ASSERT_NE(credits, nullptr);
     f.Press(engine::Key::Escape);
     EXPECT_EQ(f.Find("Menu/CreditsHolder/Credits"), nullptr) << "back ends the credits";
     EXPECT_EQ(f.Screen(), "MainMenu") << "and leaves the menu where it was";
 
-    f.Click("Menu/Main/Credits");
+    f.Click("Menu/Main/Buttons/Credits");
     f.Click("Menu/CreditsHolder/Credits/Exit");
     EXPECT_EQ(f.Find("Menu/CreditsHolder/Credits"), nullptr);
 
-    f.Click("Menu/Main/Credits");
+    f.Click("Menu/Main/Buttons/Credits");
     f.driver->SetFrameDelta(0.1f);
     EXPECT_TRUE(f.driver->RunUntil([&] { return f.Find("Menu/CreditsHolder/Credits") == nullptr; }, 400));
     EXPECT_GT(f.world->time().time, 12) << "the roll takes its time";

@@ -67,7 +67,7 @@ TEST_F(RunStartTest, EachCampaignButtonStartsANewRunOfItsCampaign) {
     };
     for (const Case& c : {Case{"Menu/StartRun/Easy", "Easy_C"}, Case{"Menu/StartRun/Normal", "Normal_C"},
                           Case{"Menu/StartRun/Long", "Long_C"}}) {
-        f.Click("Menu/Main/NewRun");
+        f.Click("Menu/Main/Buttons/NewRun");
         EXPECT_EQ(StartFrom(c.screen_button), c.campaign);
         EXPECT_TRUE(f.Find("Menu/Loading") == nullptr) << "the menu scene is gone";
         f.world->LoadScene("MainMenu");
@@ -79,7 +79,7 @@ TEST_F(RunStartTest, EachCampaignButtonStartsANewRunOfItsCampaign) {
 TEST_F(RunStartTest, ASavedRunIsOfferedAfterARestartAndContinuesWithItsCampaignAndStreak) {
     EXPECT_FALSE(ContinueButton().interactable) << "nothing saved yet";
     EXPECT_FALSE(f.Find("Menu/Main/Continue/Campaign")->activeSelf());
-    f.Click("Menu/Main/NewRun");
+    f.Click("Menu/Main/Buttons/NewRun");
     ASSERT_EQ(StartFrom("Menu/StartRun/Easy"), "Easy_C");
     SaveAndLeave();
     f.Relaunch();
@@ -96,12 +96,12 @@ TEST_F(RunStartTest, ANewRunOverASavedOneBreaksTheStreakAndReplacesTheSave) {
     struct Case {
         int before, after;
     };
-    f.Click("Menu/Main/NewRun");
+    f.Click("Menu/Main/Buttons/NewRun");
     StartFrom("Menu/StartRun/Easy");
     SaveAndLeave();
     for (const Case& c : {Case{3, 0}, Case{-2, -3}}) {
         Streak() = c.before;
-        f.Click("Menu/Main/NewRun");
+        f.Click("Menu/Main/Buttons/NewRun");
         EXPECT_EQ(StartFrom("Menu/StartRun/Long"), "Long_C");
         EXPECT_EQ(Streak(), c.after);
         SaveAndLeave();
@@ -109,13 +109,13 @@ TEST_F(RunStartTest, ANewRunOverASavedOneBreaksTheStreakAndReplacesTheSave) {
     // Without a saved run the streak stays.
     RunSave().DeleteSaveData(*game::SaveLoadController::Instance);
     Streak() = 2;
-    f.Click("Menu/Main/NewRun");
+    f.Click("Menu/Main/Buttons/NewRun");
     StartFrom("Menu/StartRun/Normal");
     EXPECT_EQ(Streak(), 2);
 }
 
 TEST_F(RunStartTest, AChoiceThatCannotStartKeepsTheSavedRunAndTheStreak) {
-    f.Click("Menu/Main/NewRun");
+    f.Click("Menu/Main/Buttons/NewRun");
     StartFrom("Menu/StartRun/Easy");
     SaveAndLeave();
     Streak() = 4;
@@ -131,10 +131,10 @@ TEST_F(RunStartTest, AChoiceThatCannotStartKeepsTheSavedRunAndTheStreak) {
 }
 
 TEST_F(RunStartTest, ASaveOfACampaignTheGameNoLongerHasShowsNoContinueAndLosesNothing) {
-    f.Click("Menu/Main/Options");
+    f.Click("Menu/Main/Buttons/Options");
     f.Find("Menu/Options/Music")->GetComponent<engine::Slider>()->SetValue(0.7f);
     f.Click("Menu/Options/Back");
-    f.Click("Menu/Main/NewRun");
+    f.Click("Menu/Main/Buttons/NewRun");
     StartFrom("Menu/StartRun/Normal");
     SaveAndLeave();
     std::shared_ptr<game::ProgressionSaveData> part;
@@ -149,7 +149,7 @@ TEST_F(RunStartTest, ASaveOfACampaignTheGameNoLongerHasShowsNoContinueAndLosesNo
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CouldNotFindCampaign"));
     EXPECT_EQ(f.Selected(), "none");
     f.Press(engine::Key::DownArrow);
-    EXPECT_EQ(f.Selected(), "Main/NewRun") << "the menu works on";
+    EXPECT_EQ(f.Selected(), "Main/Buttons/NewRun") << "the menu works on";
     EXPECT_TRUE(RunSave().HasSaveData()) << "the save is kept";
     game::OptionsSaveLoadDataHolder* options = nullptr;
     game::SaveLoadController::Instance->TryGetSaveLoadComponent(options);
