@@ -191,10 +191,13 @@ TEST(LocalGameServicesTest, AKillAtAnyMomentOfAWriteLosesNoConfirmedScore) {
                 if (local.Report(score) && ::write(pipeFds[1], &score, sizeof score) != sizeof score) return 1;
         });
         ::close(pipeFds[1]);
+        // The kill comes a while after the child's first confirmed report (a loaded machine may take long to
+        // start it), so that every round kills a child in the middle of its writes.
+        std::int64_t confirmed = 0, score = 0;
+        if (::read(pipeFds[0], &score, sizeof score) == sizeof score) confirmed = score;
         std::this_thread::sleep_for(std::chrono::milliseconds(30 + 25 * round));
         child.Kill();
         child.Wait();
-        std::int64_t confirmed = 0, score = 0;
         while (::read(pipeFds[0], &score, sizeof score) == sizeof score) confirmed = score;
         ::close(pipeFds[0]);
         ASSERT_GT(confirmed, base) << "the child confirmed nothing in round " << round;
