@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/foundation/runsave/CheatRunMark.h"
 #include "game/meta/services/GameServicesController.h"
 #include "game/meta/services/GameServicesLeaderBoardsController.h"
 
@@ -45,7 +46,7 @@ void GameServicesGlobalLeaderboardsController::Start() {
 
 void GameServicesGlobalLeaderboardsController::DownloadScoresPlayer() {
     engine::GameServicesClient* client = GameServicesController::SignedInClient();
-    if (!client) return;
+    if (!client || CheatRunMark::IsCheatRun()) return;  // a run marked by a developer cheat posts nothing
     isScoreReady = false;
     client->LoadScores({globalId, engine::LeaderboardStart::PlayerCentered, 1,
                         engine::LeaderboardCollection::Public, engine::LeaderboardTimeSpan::AllTime},
@@ -65,7 +66,7 @@ void GameServicesGlobalLeaderboardsController::OnLaaderboardGet(const engine::Le
 
 void GameServicesGlobalLeaderboardsController::UploadScore(int score) {
     engine::GameServicesClient* client = GameServicesController::SignedInClient();
-    if (!client) return;
+    if (!client || CheatRunMark::IsCheatRun()) return;  // a run marked by a developer cheat posts nothing
     isScoreReady = false;
     client->ReportScore(score, globalId, [life = LifeToken(), this](bool success) {
         if (life.lock() && success) DownloadScoresPlayer();

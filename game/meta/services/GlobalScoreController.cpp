@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/foundation/runsave/CheatRunMark.h"
 #include "game/meta/services/GameServicesController.h"
 #include "game/meta/services/GameServicesLeaderBoardsController.h"
 
@@ -77,7 +78,8 @@ void GlobalScoreController::OnScoreGet(const engine::LeaderboardPage* page) {
 }
 
 void GlobalScoreController::IncrementGlobalScore(int scoreToAdd) {
-    if (scoreToAdd <= 0) return;
+    // A cheat run's score joins no total: kept waiting or added here, a later clean run would post it.
+    if (scoreToAdd <= 0 || CheatRunMark::IsCheatRun()) return;
     if (isScoreDownloaded) {
         playerGlobalScore = SaturatingAdd(playerGlobalScore, scoreToAdd);
         PostTotal();

@@ -220,15 +220,23 @@ TEST(GameServicesAdapterTest, AFailedUploadRaisesNoUploadEvent) {
               (std::vector<std::pair<std::string, std::int64_t>>{{kDaily, 300}, {kWeekly, 400}}));
 }
 
-TEST(GameServicesAdapterTest, ARunMarkedByACheatPostsNoScore) {
+TEST(GameServicesAdapterTest, ARunMarkedByACheatPostsNoScoreThenOrLater) {
     ServicesFixture f(true, R"([{"name": "Mark", "components": [{"type": "CheatRunMark"}]}])");
+    f.services->boards[kGlobal] = {{f.services->playerId, 1000, 4}};
     Heard heard(f.Source());
     game::CheatRunMark::MarkCheatUsed("test");
     EXPECT_FALSE(f.Source().AddToLeaderboards(300, LeaderboardType::daily));
     game::GlobalScoreController::Instance->IncrementGlobalScore(300);
+    game::GameServicesGlobalLeaderboardsController::Instance->UploadScore(300);
     f.Frame(3);
     EXPECT_TRUE(f.services->reported.empty());
     EXPECT_TRUE(heard.uploads.empty());
+    // The next run uses no cheat: the global total it posts holds its own score, not the cheat run's.
+    f.world->Destroy(&game::CheatRunMark::Instance->gameObject());
+    f.Frame();
+    game::GlobalScoreController::Instance->IncrementGlobalScore(50);
+    f.Frame(3);
+    EXPECT_EQ(f.services->reported, (std::vector<std::pair<std::string, std::int64_t>>{{kGlobal, 1050}}));
 }
 
 TEST(GameServicesAdapterTest, IncrementsWaitingForTheTotalAreAllAddedAndAFailedDownloadPostsNothing) {
