@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "game/presentation/ads/AdOfferButton.h"
 #include "game/presentation/sound/MusicPitchController.h"
 #include "game/presentation/sound/PlaySound.h"
 #include "game/presentation/ui/CurrencyWidgets.h"
@@ -31,7 +32,12 @@ int ReviveWindowController::GetReviveCost() {
 }
 
 void ReviveWindowController::Start() {
-    if (WatchAdButton) WatchAdButton->SetActive(false);
+    if (AdOfferButton* offer = AdOffer()) {
+        offer->OnAdRewarded.Add(*this, [this] { OnActivate(); });  // a revive for the ad, no tokens spent
+        WatchAdButton->SetActive(AdOfferButton::CanOffer());
+    } else if (WatchAdButton) {
+        WatchAdButton->SetActive(false);
+    }
     if (SpendCurrencyButton* buy = BuyReviveButton.Get()) {
         buy->OnSpendSuccess.Add(*this, [this] { OnActivate(); });
         buy->SetAmmount(GetReviveCost());
@@ -69,6 +75,11 @@ void ReviveWindowController::Choose() {
         if (buy->button) buy->button->interactable = false;
     }
     if (DeclineReviveButton) DeclineReviveButton->interactable = false;
+    if (AdOfferButton* offer = AdOffer()) offer->Withdraw();
+}
+
+AdOfferButton* ReviveWindowController::AdOffer() const {
+    return WatchAdButton ? WatchAdButton->GetComponent<AdOfferButton>() : nullptr;
 }
 
 engine::Routine ReviveWindowController::ExitAnim(bool isSuccess) {

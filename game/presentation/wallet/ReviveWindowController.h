@@ -4,9 +4,10 @@
 // run is lost). Its price grows with the revives used in the run: 1 token for the first three, 2 up to the
 // eleventh, 3 after. Once either choice is made both buttons stop acting, so exactly one outcome is raised.
 //
-// The rewarded-ad revive belongs to the ad service: `WatchAdButton` (the window's "Panel/WatchAd") is hidden
-// when the window starts; the ad service shows it when it has an ad and, once the ad is watched to its reward,
-// calls OnActivate (which spends nothing itself: the token button spends before it calls it).
+// A revive can also be had for a rewarded ad: `WatchAdButton` (the window's "Panel/WatchAd") carries the ad
+// offer (AdOfferButton), hidden where no ad can be shown. An ad watched to its reward revives as a bought
+// revive does, for no tokens; a failed ad closes the offer and the window waits for the other choices. Without
+// an offer on it the button is hidden.
 #pragma once
 
 #include "engine/anim/Animator.h"
@@ -19,6 +20,7 @@
 
 namespace game {
 
+class AdOfferButton;
 class MusicPitchController;
 class PlaySound;
 class SpendCurrencyButton;
@@ -51,8 +53,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Both buttons stop acting.
+    // Both buttons and the ad offer stop acting.
     void Choose();
+    AdOfferButton* AdOffer() const;
     engine::Routine ExitAnim(bool isSuccess);
     bool chosen_ = false;   // a choice was made: the buttons no longer act
     bool holding_ = false;  // the level timers are held by this window

@@ -16,6 +16,7 @@
 #include "game/meta/statistics/MobileStatisticsController.h"
 #include "game/meta/wallet/MainCurencyController.h"
 #include "game/meta/wallet/RewardsController_SO.h"
+#include "game/presentation/ads/AdOfferButton.h"
 #include "game/presentation/wallet/CurrencyTransferUIController.h"
 #include "game/presentation/wallet/RewardObject_UI.h"
 #include "game/run/endofrun/StatisticsController.h"
@@ -62,7 +63,11 @@ float RewardWindowController::GetBoxDropChance() {
 }
 
 void RewardWindowController::Awake() {
-    if (WatchAdButton) WatchAdButton->SetActive(false);
+    if (WatchAdButton && !AdOffer()) WatchAdButton->SetActive(false);
+}
+
+AdOfferButton* RewardWindowController::AdOffer() const {
+    return WatchAdButton ? WatchAdButton->GetComponent<AdOfferButton>() : nullptr;
 }
 
 void RewardWindowController::Start() {
@@ -71,7 +76,25 @@ void RewardWindowController::Start() {
     if (moneyIncreaseCounter) moneyIncreaseCounter->gameObject().SetActive(false);
     if (moneyRewardCounter) moneyRewardCounter->SetText("0");
     PayEndOfRunRewards();
+    if (AdOfferButton* offer = AdOffer()) {
+        // Offered where an ad can be shown and when there is money to pay once more.
+        const bool offered = RewardAmmount > 0 && AdOfferButton::CanOffer();
+        if (offered) offer->OnAdRewarded.Add(*this, [this] { OnAdBonus(); });
+        WatchAdButton->SetActive(offered);
+    }
     StartCoroutine(CountAnim());
+}
+
+void RewardWindowController::OnAdBonus() {
+    if (adBonus > 0) return;
+    adBonus = 2 * RewardAmmount;  // all the money the window paid: the counted money and its bonus
+    if (MainCurencyController* wallet = MainCurencyController::Instance)
+        wallet->AddCurency(adBonus, CurencyType::money);
+    if (countEnded_) ShowAdBonus();
+}
+
+void RewardWindowController::ShowAdBonus() {
+    CountStep(2 * RewardAmmount + adBonus, MainLocalizationController::GetString("Reward_AdBonus"));
 }
 
 void RewardWindowController::ListAchievements() {
@@ -146,7 +169,11 @@ engine::Routine RewardWindowController::CountAnim() {
     }
     CountStep(shown * 2, MainLocalizationController::GetString("Reward_Bonus"));  // "x2 Bonus"
     co_await engine::WaitForSeconds{countStepDelay};
-    if (moneyIncreaseCounter) moneyIncreaseCounter->gameObject().SetActive(false);
+    countEnded_ = true;
+    if (adBonus > 0)
+        ShowAdBonus();  // the ad was watched while the money was counted
+    else if (moneyIncreaseCounter)
+        moneyIncreaseCounter->gameObject().SetActive(false);
 }
 
 ENGINE_COMPONENT(RewardWindowController);

@@ -2,7 +2,8 @@
 // unlocked with their rewards (paid when they unlocked), announces new challenges, gives a free item box
 // after a won run that unlocked no rewarded achievement, pays the end-of-run rewards of the reward table,
 // and then the money it counted once more as a bonus; the money counter climbs step by step to what was
-// earned, ending with the doubling.
+// earned, ending with the doubling. A rewarded ad (the ad offer on `WatchAdButton`, hidden where no ad can be
+// shown or when the window paid no money) pays the money once more, once.
 //
 // Only money is counted and doubled: a reward of another currency is paid as itself and not counted. The
 // window reads the run's outcome once the run has ended, in its first frame (the screen is shown before the
@@ -21,6 +22,7 @@
 
 namespace game {
 
+class AdOfferButton;
 class CurrencyTransferUIController;
 class RewardData_SO;
 class StatisticsController;
@@ -40,11 +42,11 @@ public:
     const StatisticsController* statistics = nullptr;
     bool hasRewards = false;
     float countStepDelay = 0.5f;                    // game seconds between two steps of the count
-    // The ad bonus's button: hidden when the window wakes; the ad service shows it when it has an ad to offer
-    // and pays its bonus from RewardAmmount (the money counted, already paid twice).
+    // The ad bonus's button with its ad offer (AdOfferButton); hidden without one.
     engine::Ref<engine::GameObject> WatchAdButton;
     engine::Ref<CurrencyTransferUIController> moneyTransfer;
     int RewardAmmount = 0;  // the money counted
+    int adBonus = 0;        // the money the ad paid: what the window paid, once more
 
     void Read(engine::FieldReader& r) override;
 
@@ -62,6 +64,11 @@ private:
     void PayEndOfRunRewards();
     engine::Routine CountAnim();
     void CountStep(int shown, const std::string& increase);
+    // The ad was watched to its reward: the window's money once more.
+    void OnAdBonus();
+    void ShowAdBonus();
+    AdOfferButton* AdOffer() const;
+    bool countEnded_ = false;
     bool isWeeklyRun() const { return false; }  // the weekly run's controller tells this once it exists
 };
 

@@ -11,6 +11,7 @@
 #include "engine/services/ScriptedGameServices.h"
 #include "game/foundation/profile/SaveLoadController.h"
 #include "game/foundation/random/GameRandom.h"
+#include "game/foundation/runsave/CheatRunMark.h"
 #include "game/foundation/runsave/GameLevelSaveLoadController.h"
 #include "game/generation/driver/LevelMapText.h"
 #include "game/meta/score/ScoreBehaviours.h"
@@ -22,6 +23,7 @@
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/endofrun/StatisticsController.h"
 #include "tests/game/meta/MetaRunFixture.h"
+#include "tests/game/tools/DeveloperToolsFixture.h"
 
 namespace meta_tests {
 namespace {
@@ -38,7 +40,10 @@ game::TimedRunController* Mode(bool weekly) {
 // `testCampaign` the test campaign is played in place of the period's (the score does not depend on it).
 class TimedRunFixture : public MetaRunFixture {
 public:
-    TimedRunFixture() : MetaRunFixture(false) { gameServices = services; }
+    explicit TimedRunFixture(engine::Content::Developer developer = engine::Content::Developer::Leave)
+        : MetaRunFixture(false, developer) {
+        gameServices = services;
+    }
 
     // Launches the game and begins the mode's run; false when the attempt was refused.
     bool LaunchTimed(bool weekly, bool testCampaign = true) {
@@ -146,6 +151,23 @@ TEST(TimedRunTest, AWonDailyRunIsScoredWithItsOwnLimitAndPostedToTheDailyAndGlob
     // After the upload the daily board opens around the player, with the player's place.
     ASSERT_TRUE(f.RunUntil([&] { return f.Shown(window.globalRankText); }, 5));
     EXPECT_EQ(window.globalRankText->text(), "#1");
+}
+
+// A developer build's daily run in which a developer command was used ends as any run does, and posts nothing:
+// neither to the daily board nor to the global total.
+TEST(TimedRunTest, ADeveloperBuildsCheatRunPostsNoScore) {
+    TimedRunFixture f(engine::Content::Developer::Include);
+    ASSERT_TRUE(f.LaunchTimed(false));
+    tools_tests::PressKey(f, engine::Key::F3);  // 50 gold
+    ASSERT_TRUE(game::CheatRunMark::IsCheatRun());
+    ASSERT_TRUE(f.PlayRun([&](int) { f.WinLevel(); }));
+    ASSERT_TRUE(f.RunUntil([&] { return f.EndWindow() != nullptr; }, 5));
+    game::WeeklyRunEndWindow& window = *f.EndWindow();
+    ASSERT_TRUE(f.RunUntil([&] { return window.sendToLeaderboard; }, 5));
+    EXPECT_TRUE(f.Shown(window.winText));
+    EXPECT_GT(f.Collector().GetFinalScore(), 0);
+    f.RunUntil([] { return false; }, 3);
+    EXPECT_TRUE(f.services->reported.empty());
 }
 
 // What the run does to the lines: a heart lost ends the no-damage bonus, an item other than the pickaxe the

@@ -40,6 +40,7 @@ void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel, const s
         std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
     world->SetService<engine::Clock>(clock);
     if (gameServices) engine::InstallGameServices(*world, gameServices);
+    if (ads) engine::InstallAds(*world, ads);
     present = std::make_unique<engine::HeadlessPresentation>(*world);
     driver = std::make_unique<engine::HeadlessDriver>(*world);
     world->LoadSceneNow("Boot");

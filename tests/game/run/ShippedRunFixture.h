@@ -15,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Content.h"
 #include "engine/core/HeadlessDriver.h"
+#include "engine/ads/AdMediation.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/World.h"
 #include "engine/present/Presentation.h"
@@ -85,9 +86,11 @@ public:
     std::unique_ptr<engine::HeadlessPresentation> present;
     std::unique_ptr<engine::HeadlessDriver> driver;
     std::shared_ptr<engine::ManualClock> clock;
-    // Each launch's clock starts here; the game-services client each launch installs, when set.
+    // Each launch's clock starts here; the game-services client and the ad service each launch installs, when
+    // set (without an ad service the ads stay off, as without a network).
     engine::DateTime launchTime = engine::FromCalendar(2026, 3, 14, 9, 30);
     std::shared_ptr<engine::GameServicesClient> gameServices;
+    std::shared_ptr<engine::AdMediation> ads;
 
     // A covered cell that the pickaxe may dig, with a secret room under it or with nothing.
     std::optional<engine::Vec2Int> Diggable(bool secret) const;
