@@ -165,8 +165,12 @@ void ContinueGameButton::OnClick_Challange() {
     ChallengeRunData* challenge =
         ChallengeRunController ? ChallengeRunController->GetChallenge(ProgressionSaveData->curentChallengeID) : nullptr;
     if (!challenge) return engine::Log::Error("Challange in not set");
-    ContinueRun({ChallengeRunController.Get(), challenge, challenge->Compain.Get(), MainMenuUIController.Get(),
-                 loader.Get()});
+    // A challenge without a campaign of its own was played on the campaign the save names.
+    CompainLevelsData_SO* campaign = challenge->Compain ? challenge->Compain.Get()
+                                     : ProgressionSaveData->hasCampaign
+                                         ? GetCampaignByName(ProgressionSaveData->curentCampaign)
+                                         : nullptr;
+    ContinueRun({ChallengeRunController.Get(), challenge, campaign, MainMenuUIController.Get(), loader.Get()});
 }
 
 void ContinueGameButton::OnClick_Campaign() {

@@ -31,7 +31,7 @@ bool Refuse(const char* error) {
 }  // namespace
 
 bool StartNewRun(engine::World& world, RunStartChoice c) {
-    if (c.challenge) c.campaign = c.challenge->Compain.Get();
+    if (c.challenge && c.challenge->Compain) c.campaign = c.challenge->Compain.Get();  // else the chosen one
     if (!c.campaign) return Refuse(c.challenge ? "The challenge has no campaign" : "Campaign not set");
     if (!c.registry) return Refuse("No challenge registry: the run cannot start");
     if (!c.loader) return Refuse("No scene loader: the run cannot start");
