@@ -82,19 +82,18 @@ std::unique_ptr<engine::Content> LoadContent(const fs::path& folder) {
     return content;
 }
 
-std::unique_ptr<engine::World> MakeWorld(engine::Content& content) {
+std::unique_ptr<engine::World> MakeWorld(engine::Content& content, const fs::path& dataFolder) {
     auto world = std::make_unique<engine::World>(content);
     auto clock = std::make_shared<engine::SystemClock>();
     world->SetService<engine::Clock>(clock);
     world->SetService<engine::DeviceLanguage>(std::make_shared<engine::EnvironmentDeviceLanguage>());
     world->SetService<engine::Application>(std::make_shared<engine::Application>(game::kGameVersion));
     world->SetService<engine::PreferenceStore>(
-        std::make_shared<engine::PreferenceStore>(engine::PreferenceStore::DefaultFolder()));
+        std::make_shared<engine::PreferenceStore>(dataFolder));
     // No ad network exists here: the ads adapter finds its initialisation refused and offers no ad.
     engine::InstallAds(*world, std::make_shared<engine::NoAdNetwork>());
     // No online provider exists here: the local player's achievements and boards live in a file of their own.
-    engine::InstallGameServices(*world, std::make_shared<engine::LocalGameServices>(
-                                            engine::PreferenceStore::DefaultFolder(), clock));
+    engine::InstallGameServices(*world, std::make_shared<engine::LocalGameServices>(dataFolder, clock));
     return world;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Content.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/World.h"
 #include "engine/present/Presentation.h"
 #include "engine/sdl/SdlWindowDriver.h"
@@ -46,9 +47,10 @@ engine::Content::Developer DeveloperContent();
 // Loads the content; prints every problem and returns null when there is any.
 std::unique_ptr<engine::Content> LoadContent(const std::filesystem::path& folder);
 
-// Prepares a world with the real clock, the profile's preference store and the ad service, which has no ad
-// network to offer ads from.
-std::unique_ptr<engine::World> MakeWorld(engine::Content& content);
+// Prepares a world with the real clock, the profile's preference store, the ad service (which has no ad
+// network to offer ads from) and the game's local game services, the last two stores in `dataFolder`.
+std::unique_ptr<engine::World> MakeWorld(engine::Content& content,
+                                         const std::filesystem::path& dataFolder = engine::PreferenceStore::DefaultFolder());
 
 // Installs the real presentation on an open window: the window's screen, renderer and input, and OpenAL
 // audio (silent, with positions still kept, when there is no audio device). The world must go before the

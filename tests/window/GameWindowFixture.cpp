@@ -40,23 +40,24 @@ GameWindowFixture::~GameWindowFixture() {
 }
 
 bool GameWindowFixture::Launch(const std::string& deviceLanguage) {
+    if (!OpenMenu(deviceLanguage)) return false;
+    auto* start = world->FindObjectOfType<game::StartCampaignButton>(true);
+    start->Campaign.Set(content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
+    start->OnClick();  // as the menu's campaign button does: the level scene loads and starts the run
+    RunFrames(2);
+    return game::GameProgressionController::Instance != nullptr;
+}
+
+bool GameWindowFixture::OpenMenu(const std::string& deviceLanguage) {
     driver = std::make_unique<engine::SdlWindowDriver>(app::GameWindowSettings());
     if (!driver->Open()) return false;
-    world = app::MakeWorld(content);
-    world->SetService<engine::PreferenceStore>(
-        std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
+    world = app::MakeWorld(content, folder.path() / "prefs");  // the profile and the boards in the test's folder
     world->SetService<engine::DeviceLanguage>(std::make_shared<engine::FixedDeviceLanguage>(deviceLanguage));
     present = app::InstallWindowPresentation(*world, *driver);
     if (!world->LoadSceneNow("Boot")) return false;
     RunFrames(2);  // the boot scene starts and the intro loads
     if (auto* intro = world->FindObjectOfType<game::IntroFrames>()) intro->Skip();
-    auto* start = world->FindObjectOfType<game::StartCampaignButton>(true);
-    if (!RunUntil([&] { return (start = world->FindObjectOfType<game::StartCampaignButton>(true)) != nullptr; }, 1))
-        return false;
-    start->Campaign.Set(content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
-    start->OnClick();  // as the menu's campaign button does: the level scene loads and starts the run
-    RunFrames(2);
-    return game::GameProgressionController::Instance != nullptr;
+    return RunUntil([&] { return world->FindObjectOfType<game::StartCampaignButton>(true) != nullptr; }, 1);
 }
 
 void GameWindowFixture::Resize(int width, int height) {

@@ -30,6 +30,8 @@ public:
     // Opens the game's window (the largest phone shape that fits the display) and starts the run, with the
     // device in that language.
     bool Launch(const std::string& deviceLanguage = "en");
+    // Opens the game's window up to the main menu (the intro skipped).
+    bool OpenMenu(const std::string& deviceLanguage = "en");
     // Resizes the window, as a player dragging its frame would.
     void Resize(int width, int height);
 
