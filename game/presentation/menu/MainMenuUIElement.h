@@ -35,7 +35,8 @@ enum class UIElements : std::int32_t {
     Run_Difficulty = 16,
     Shop = 17,
     DailyStart = 18,
-    DEBUG = 19
+    DEBUG = 19,
+    Leaderboards = 20
 };
 
 class MainMenuUIElement : public engine::Component {
@@ -87,5 +88,6 @@ struct engine::EnumNames<game::UIElements> {
         {"Run_Difficulty", T::Run_Difficulty},
         {"Shop", T::Shop},
         {"DailyStart", T::DailyStart},
-        {"DEBUG", T::DEBUG}};
+        {"DEBUG", T::DEBUG},
+        {"Leaderboards", T::Leaderboards}};
 };

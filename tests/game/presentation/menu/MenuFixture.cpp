@@ -15,7 +15,8 @@ MenuFixture::MenuFixture() : content(UG_CONTENT_DIR) {
 void MenuFixture::Launch(bool skipIntro) {
     world = std::make_unique<engine::World>(content);
     world->SetService<engine::PreferenceStore>(std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
-    world->SetService<engine::Clock>(std::make_shared<engine::ManualClock>(engine::FromCalendar(2026, 3, 14, 9, 30)));
+    world->SetService<engine::Clock>(std::make_shared<engine::ManualClock>(launchTime));
+    if (gameServices) engine::InstallGameServices(*world, gameServices);
     present = std::make_unique<engine::HeadlessPresentation>(*world);
     driver = std::make_unique<engine::HeadlessDriver>(*world);
     world->LoadSceneNow("Boot");

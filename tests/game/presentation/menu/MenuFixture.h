@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Key.h"
 #include "engine/present/Presentation.h"
+#include "engine/services/GameServicesClient.h"
 #include "game/presentation/menu/MainMenuUIController.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,6 +48,9 @@ public:
     engine::GameObject* Find(std::string_view path) const { return world->Find(path); }
 
     testing_support::TempFolder folder;
+    // Each launch's clock starts here; the game-services client each launch installs, when set.
+    engine::DateTime launchTime = engine::FromCalendar(2026, 3, 14, 9, 30);
+    std::shared_ptr<engine::GameServicesClient> gameServices;
     engine::Content content;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::HeadlessPresentation> present;

@@ -64,6 +64,7 @@ TEST_F(MenuScreensTest, KeysAGamepadAndTheBackActionWorkEveryScreen) {
     const Step steps[] = {
         // Keys: the first move selects the topmost control that can be used (continue has no saved run).
         {Key::DownArrow, "MainMenu", "Main/Buttons/NewRun"},
+        {Key::DownArrow, "MainMenu", "Main/Buttons/TimedRuns"},
         {Key::DownArrow, "MainMenu", "Main/Buttons/Progress"},
         {Key::DownArrow, "MainMenu", "Main/Buttons/Options"},
         {Key::Return, "Options", "none"},  // a new screen: the next move selects its topmost control
@@ -78,9 +79,11 @@ TEST_F(MenuScreensTest, KeysAGamepadAndTheBackActionWorkEveryScreen) {
         {Key::GamepadDpadDown, "StartRun", "StartRun/Long"},
         {Key::GamepadDpadDown, "StartRun", "StartRun/Back"},
         {Key::GamepadSouth, "MainMenu", "Main/Buttons/NewRun"},
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/TimedRuns"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Progress"},
         {Key::GamepadSouth, "MainMenu", "Progress/Panel/Close"},  // a window over the screen takes the pad
         {Key::GamepadEast, "MainMenu", "Main/Buttons/NewRun"},     // the back action closes only it
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/TimedRuns"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Progress"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Options"},
         {Key::GamepadSouth, "Options", "Options/Sound"},

@@ -1,0 +1,71 @@
+// The weekly and daily runs in the shipped menu, over the game's local game services: the modes screen counts
+// down to each mode's next period, a mode's start window shows the period's run and its board, its start
+// button starts the run in the level scene, and after the attempt that mode's button is greyed with its
+// countdown red, the other mode stays open, and a start asked for in spite of the grey button is refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/services/LocalGameServices.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/meta/leaderboards/LeaderboardWindow.h"
+#include "game/meta/timedruns/TimedRunController.h"
+#include "game/presentation/menu/timedruns/WeeklyRunSrartButton.h"
+#include "tests/game/presentation/menu/MenuFixture.h"
+
+namespace presentation_tests {
+namespace {
+
+class TimedRunMenuTest : public testing::Test {
+protected:
+    TimedRunMenuTest() {
+        f.gameServices = std::make_shared<engine::LocalGameServices>(
+            f.folder.path() / "services", std::make_shared<engine::ManualClock>(f.launchTime));
+        f.Launch();
+    }
+    game::WeeklyRunSrartButton& StartButton(const std::string& path) const {
+        return *f.Find(path)->GetComponent<game::WeeklyRunSrartButton>();
+    }
+    bool Open(const std::string& path) const { return StartButton(path).Button->interactable; }
+    std::string Countdown(const std::string& path) const { return StartButton(path).timeText->text(); }
+    bool Red(const std::string& path) const { return StartButton(path).timeText->color.r > 0.8f; }
+
+    MenuFixture f;
+};
+
+TEST_F(TimedRunMenuTest, ADailyRunIsStartedFromTheMenuOnceAndItsButtonGreysWithItsCountdown) {
+    f.Click("Menu/Main/Buttons/TimedRuns");
+    ASSERT_EQ(f.Screen(), "Modes");
+    f.Frames(2);
+    // Saturday 09:30 UTC is 02:30 on the game clock: the day ends in 21:30, the week on Monday.
+    EXPECT_EQ(Countdown("Menu/Modes/Daily"), "21:30:0");
+    EXPECT_EQ(Countdown("Menu/Modes/Weekly"), "1:21:30:0");
+    EXPECT_TRUE(Open("Menu/Modes/Daily"));
+    EXPECT_FALSE(Red("Menu/Modes/Daily"));
+
+    f.Click("Menu/Modes/Daily");
+    ASSERT_EQ(f.Screen(), "DailyStart");
+    auto* board = f.Find("Menu/DailyStart/Board")->GetComponent<game::LeaderboardWindow>();
+    ASSERT_TRUE(f.driver->RunUntil([&] { return board->isSetUpComplete; }, 10)) << "the day's board, signed in";
+    EXPECT_TRUE(f.Find("Menu/DailyStart/Mode")->activeSelf());
+    EXPECT_FALSE(f.Find("Menu/DailyStart/Mode")->GetComponent<engine::Text>()->text().empty());
+
+    f.Click("Menu/DailyStart/Start");
+    ASSERT_TRUE(f.driver->RunUntil([&] { return f.SceneName() == "Level"; }, 10));
+    EXPECT_EQ(game::TimedRunController::Playing(), game::DailyRunController::instance);
+
+    f.Relaunch();
+    f.Click("Menu/Main/Buttons/TimedRuns");
+    f.Frames(2);
+    EXPECT_FALSE(Open("Menu/Modes/Daily"));
+    EXPECT_TRUE(Red("Menu/Modes/Daily"));
+    EXPECT_TRUE(Open("Menu/Modes/Weekly"));
+    EXPECT_FALSE(Red("Menu/Modes/Weekly"));
+    EXPECT_FALSE(StartButton("Menu/DailyStart/Start").OnClick()) << "the day's run was attempted";
+    f.Frames(3);
+    EXPECT_EQ(f.SceneName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace presentation_tests
