@@ -14,6 +14,7 @@
 #include "game/foundation/runsave/CheatRunMark.h"
 #include "game/meta/achievements/Achievment.h"
 #include "game/meta/statistics/MobileStatisticsController.h"
+#include "game/meta/timedruns/TimedRunController.h"
 #include "game/meta/wallet/MainCurencyController.h"
 #include "game/meta/wallet/RewardsController_SO.h"
 #include "game/presentation/ads/AdOfferButton.h"
@@ -121,6 +122,10 @@ void RewardWindowController::ListAchievements() {
             if (auto* row = world().Instantiate<RewardObject_UI>(*ItemBoxRewardObj, parent))
                 row->SetUp(*singleBoxReward);
     }
+}
+
+bool RewardWindowController::isWeeklyRun() const {
+    return WeeklyRunController::instance && WeeklyRunController::instance->isWeeklyRun;
 }
 
 std::vector<RewardsController_SO::RewardData> RewardWindowController::EndOfRunRewards() const {

@@ -69,7 +69,7 @@ private:
     void ShowAdBonus();
     AdOfferButton* AdOffer() const;
     bool countEnded_ = false;
-    bool isWeeklyRun() const { return false; }  // the weekly run's controller tells this once it exists
+    bool isWeeklyRun() const;  // the run that ended was the week's timed run
 };
 
 }  // namespace game
