@@ -3,7 +3,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/meta/runstart/RunStartDataAgent.h"
 #include "game/meta/timedruns/TimedRunController.h"
+#include "game/meta/timedruns/WeeklyRunChallengeData.h"
 #include "game/presentation/menu/MainMenuUIController.h"
 #include "game/presentation/menu/RunStart.h"
 #include "game/presentation/ui/SceneLoader.h"
@@ -37,7 +39,7 @@ void WeeklyRunSrartButton::Start() {
     if (!Button) Button = GetComponent<engine::Button>();
     SetUp();
     // Without startOnClick the transition button on the object opens the mode's start window by itself.
-    if (Button && startOnClick) Button->onClick.Add(*this, [this] { OnClick(); });
+    if (Button) Button->onClick.Add(*this, [this] { startOnClick ? static_cast<void>(OnClick()) : SetAgent(); });
 }
 
 void WeeklyRunSrartButton::SetUp() {
@@ -49,6 +51,18 @@ void WeeklyRunSrartButton::SetUp() {
     if (!timeText) return;
     timeText->color = attempted ? attemptedColor : openColor_;
     if (const TimedRunTimer* timer = mode->Timer()) timeText->SetText(timer->TimeTillNextString());
+}
+
+void WeeklyRunSrartButton::SetAgent() {
+    RunStartDataAgent* agent = RunStartDataAgent::Instance;
+    const TimedRunController* mode = Mode();
+    const WeeklyRunChallengeData* run = mode ? mode->RunOfPeriod(mode->PeriodId()) : nullptr;
+    if (!agent || !run) return;
+    CompainLevelsData_SO* campaign = nullptr;
+    ChallengeRunData* challenge = nullptr;
+    run->GetChallengeAndCampaign(challenge, campaign);
+    agent->SetUp(runStartType == RunType::daily ? RunStartDataAgent::RunType::daily : RunStartDataAgent::RunType::weekly,
+                 campaign, challenge);
 }
 
 bool WeeklyRunSrartButton::OnClick() {

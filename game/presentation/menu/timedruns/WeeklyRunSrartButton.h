@@ -2,7 +2,8 @@
 // period; once the period has been attempted it is greyed, its countdown red. With `startOnClick` its click
 // begins the period's attempt (refused when the period was attempted: the button is not the only guard) and
 // starts the run through the menu's run start (the saved run replaced, the loading screen, the level scene);
-// without it the transition button on its object opens the mode's start window.
+// without it the click names the period's run in the run-start agent (when there is one) and the transition
+// button on its object opens the mode's start window.
 //   {"type": "WeeklyRunSrartButton", "runStartType": "daily", "timeText": "Time", "loader": "/Loader",
 //    "ChallengeRunController": "challenges/Registry", "startOnClick": true}
 #pragma once
@@ -45,6 +46,8 @@ public:
     TimedRunController* Mode() const;
     // Greys the button when the period was attempted and shows the countdown (each physics step).
     void SetUp();
+    // The run-start agent's run := the period's run of its mode; nothing without an agent.
+    void SetAgent();
     // Begins the period's attempt and starts its run; false when refused.
     bool OnClick();
 

@@ -1,7 +1,8 @@
 // The weekly and daily runs in the shipped menu, over the game's local game services: the modes screen counts
-// down to each mode's next period, a mode's start window shows the period's run and its board, its start
-// button starts the run in the level scene, and after the attempt that mode's button is greyed with its
-// countdown red, the other mode stays open, and a start asked for in spite of the grey button is refused.
+// down to each mode's next period, a mode's button names the period's run in the run-start agent and opens
+// its start window with the period's run and its board, its start button starts the run in the level scene,
+// and after the attempt that mode's button is greyed with its countdown red, the other mode stays open, and a
+// start asked for in spite of the grey button is refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/meta/leaderboards/LeaderboardWindow.h"
+#include "game/meta/runstart/RunStartDataAgent.h"
 #include "game/meta/timedruns/TimedRunController.h"
+#include "game/meta/timedruns/WeeklyRunChallengeData.h"
 #include "game/presentation/menu/timedruns/WeeklyRunSrartButton.h"
 #include "tests/game/presentation/menu/MenuFixture.h"
 
@@ -44,8 +47,16 @@ TEST_F(TimedRunMenuTest, ADailyRunIsStartedFromTheMenuOnceAndItsButtonGreysWithI
     EXPECT_TRUE(Open("Menu/Modes/Daily"));
     EXPECT_FALSE(Red("Menu/Modes/Daily"));
 
+    // The run-start agent (of the flow that starts runs through the preparation) is told the day's run.
+    const auto* agent = f.world->CreateObject("Agent")->AddComponent<game::RunStartDataAgent>();
+    f.Frames(1);
     f.Click("Menu/Modes/Daily");
     ASSERT_EQ(f.Screen(), "DailyStart");
+    EXPECT_EQ(agent->runType, game::RunStartDataAgent::RunType::daily);
+    game::ChallengeRunData* challenge = nullptr;
+    game::CompainLevelsData_SO* campaign = nullptr;
+    game::DailyRunController::instance->curentRun->GetChallengeAndCampaign(challenge, campaign);
+    EXPECT_EQ(agent->campaign.Get(), campaign);
     auto* board = f.Find("Menu/DailyStart/Board")->GetComponent<game::LeaderboardWindow>();
     ASSERT_TRUE(f.driver->RunUntil([&] { return board->isSetUpComplete; }, 10)) << "the day's board, signed in";
     EXPECT_TRUE(f.Find("Menu/DailyStart/Mode")->activeSelf());
