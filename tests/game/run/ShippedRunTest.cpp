@@ -33,9 +33,9 @@ using game::GameProgressionController;
 
 class ShippedRunTest : public ::testing::Test, public ShippedRunFixture {
 protected:
-    void SeedStreams() {
+    void SeedStreams(std::uint32_t pooling = 32) {
         game::GameRandom::SetState(game::GameRandom::RandomType::levelGen, engine::Random(31).GetState());
-        game::GameRandom::SetState(game::GameRandom::RandomType::itemPooling, engine::Random(32).GetState());
+        game::GameRandom::SetState(game::GameRandom::RandomType::itemPooling, engine::Random(pooling).GetState());
     }
     game::StatisticsController& Statistics() { return *game::StatisticsController::Instance; }
     game::PlayerItemsController& Inventory() { return *game::Player::instance->itemsController; }
@@ -80,6 +80,8 @@ protected:
 };
 
 TEST_F(ShippedRunTest, ARunThroughALevelAShopATreasureRoomAndALevelIsWon) {
+    // Seeded with offers of plain items: one that brings another item with it would add a third collected item.
+    SeedStreams(34);
     Launch();
     bool completed = false;
     Progression().OnRunCompleted.Add([&](GameProgressionController&) { completed = true; });
