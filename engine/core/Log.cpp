@@ -22,6 +22,10 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
+bool Log::Wants(LogLevel level) {
+    return !Captures().empty() || (g_echoEnabled && level >= g_echoLevel);
+}
+
 void Log::SetEchoLevel(LogLevel minimum) { g_echoLevel = minimum; }
 void Log::SetEchoEnabled(bool enabled) { g_echoEnabled = enabled; }
 

@@ -21,6 +21,9 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    // Whether a line of that level goes anywhere (a capture or the echo): code in hot loops tests this before
+    // composing a message.
+    static bool Wants(LogLevel level);
 
     // Where lines go besides the captures: stderr by default. Information lines can be muted.
     static void SetEchoLevel(LogLevel minimum);

@@ -28,15 +28,45 @@ public:
     // An all-zero state would lock the generator at zero; it is replaced by the state seeded from 0.
     void SetState(const RandomState& state);
 
-    std::uint32_t NextUInt();
+    std::uint32_t NextUInt() { return Next(state_); }
     // An integer in [min, max - 1]; max <= min gives min. One step per call, whatever the range.
-    int Range(int min, int max);
+    int Range(int min, int max) { return Range(state_, min, max); }
     // A float in [min, max], both ends reachable. One step per call.
-    float Range(float min, float max);
+    float Range(float min, float max) { return Range(state_, min, max); }
     // A float in [0, 1], both ends reachable.
     float Value();
 
+    // The same draws made on a state kept elsewhere (the game's seeded streams), inline for the generator's
+    // inner loops. The state must not be all zero.
+    static std::uint32_t Next(RandomState& state) {
+        auto& s = state.s;
+        const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
+        const std::uint32_t t = s[1] << 9;
+        s[2] ^= s[0];
+        s[3] ^= s[1];
+        s[1] ^= s[2];
+        s[0] ^= s[3];
+        s[2] ^= t;
+        s[3] = Rotl(s[3], 11);
+        return result;
+    }
+    static int Range(RandomState& state, int min, int max) {
+        const std::uint32_t draw = Next(state);
+        if (max <= min) return min;
+        const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+        // Multiply-shift maps the 32-bit draw onto the span without division; spans up to 2^32 fit.
+        const std::uint64_t offset = (static_cast<std::uint64_t>(draw) * span) >> 32;
+        return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(offset));
+    }
+    static float Range(RandomState& state, float min, float max) {
+        // 24 bits give every float step and reach both ends exactly.
+        const double u = static_cast<double>(Next(state) >> 8) / 16777215.0;
+        return static_cast<float>(static_cast<double>(min) + (static_cast<double>(max) - min) * u);
+    }
+
 private:
+    static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
     RandomState state_;
 };
 

@@ -115,6 +115,23 @@ bool LevelMap::PlaceRoom(std::shared_ptr<Room> room, Vec2Int pos, Vec2Int parent
     return true;
 }
 
+std::shared_ptr<Room> LevelMap::NewRoom(const Room_Figure* figure, int distance, const RoomType* type) {
+    if (spareRooms_.empty()) return std::make_shared<Room>(figure, distance, type);
+    std::shared_ptr<Room> room = std::move(spareRooms_.back());
+    spareRooms_.pop_back();
+    *room = Room(figure, distance, type);
+    return room;
+}
+
+void LevelMap::Clear() {
+    level.Fill(nullptr);
+    startRooms.clear();
+    curentGenRooms.clear();
+    for (std::shared_ptr<Room>& room : rooms)
+        if (room.use_count() == 1) spareRooms_.push_back(std::move(room));
+    rooms.clear();
+}
+
 bool LevelMap::TryMoveRoom(Room* room, Vec2Int newPos) {
     if (!room || !IsInRange(newPos) || !CanFitRoom(room, newPos)) return false;
     for (Vec2Int t : room->Figure->RoomTiles) {

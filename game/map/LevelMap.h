@@ -70,11 +70,20 @@ public:
     // Moves a placed room onto cells it does not cover now; its parent and list places stay.
     bool TryMoveRoom(Room* room, Vec2Int newPos);
 
+    // A new room for this map. Generation makes and drops dozens of rooms an attempt: a room of an earlier
+    // attempt that nothing else holds any more is used again.
+    std::shared_ptr<Room> NewRoom(const Room_Figure* figure, int distance, const RoomType* type = nullptr);
+    // Empties the map for a new attempt, as a new map of the same grid would be (the size and start cell are
+    // left to the caller), keeping its storage and its rooms for NewRoom.
+    void Clear();
+
     // The four-neighbour order used everywhere on the board: +x, -x, +y, -y.
     static constexpr Vec2Int kNeighbourOrder[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 private:
     void WriteCells(Room* room, Vec2Int pos, Room* value);
+
+    std::vector<std::shared_ptr<Room>> spareRooms_;
 };
 
 }  // namespace game

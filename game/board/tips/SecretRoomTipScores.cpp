@@ -25,7 +25,8 @@ bool IsFreeCell(const LevelMap& map, Vec2Int cell) {
 
 TipScores Sorted(RuleCostMap& scores) {
     scores.ReSort();
-    return scores.List();
+    const auto list = scores.List();
+    return TipScores(list.begin(), list.end());
 }
 
 constexpr float kUnreachable = -1000;

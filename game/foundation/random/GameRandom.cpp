@@ -1,5 +1,4 @@
-// The seeded streams: each draw loads the stream's state into a generator of the engine's algorithm, draws
-// once and stores the new state back, so the global generator is never involved.
+// The seeded streams: setting, finding and seeding their states.
 #include "game/foundation/random/GameRandom.h"
 
 #include "engine/core/Log.h"
@@ -22,27 +21,17 @@ RandomStreams::StateHolder* RandomStreams::Find(RandomType type) {
 RandomStreams::StateHolder& RandomStreams::Holder(RandomType type) {
     // A stream never set is seeded from the clock-seeded generator, so two streams first drawn in the same
     // instant still get different sequences.
-    if (StateHolder* holder = Find(type)) return *holder;
-    GetNewRandomState(type);
-    return *Find(type);
+    StateHolder* holder = Find(type);
+    if (!holder) {
+        GetNewRandomState(type);
+        holder = Find(type);
+    }
+    last_ = static_cast<std::size_t>(holder - stateHolders.data());
+    return *holder;
 }
 
-template <class T>
-T RandomStreams::Draw(RandomType type, T min, T max) {
-    if (type == RandomType::itemPooling) engine::Log::Info("Random.ItemPooling");
-    StateHolder& holder = Holder(type);
-    scratch.SetState(holder.state);
-    const T value = scratch.Range(min, max);
-    holder.state = scratch.GetState();
-    return value;
-}
-
-int RandomStreams::Range(RandomType type, int min, int max) {
-    return Draw(type, min, max);
-}
-
-float RandomStreams::Range(RandomType type, float min, float max) {
-    return Draw(type, min, max);
+void RandomStreams::LogItemPoolingDraw() {
+    engine::Log::Info("Random.ItemPooling");
 }
 
 void RandomStreams::SetState(RandomType type, const engine::RandomState& state) {
@@ -75,11 +64,6 @@ engine::RandomState RandomStreams::GetNewRandomState(RandomType type) {
     const engine::Random seeded(random.NextUInt());
     SetState(type, seeded.GetState());
     return seeded.GetState();
-}
-
-RandomStreams& GameRandom::Streams() {
-    static RandomStreams streams;
-    return streams;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // stream.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,9 +30,9 @@ public:
     RandomStreams();
 
     // An integer in [min, max - 1]; max <= min gives min. Each draw advances the stream by one step.
-    int Range(RandomType type, int min, int max);
+    int Range(RandomType type, int min, int max) { return Draw(type, min, max); }
     // A float in [min, max], both ends reachable. One step per draw.
-    float Range(RandomType type, float min, float max);
+    float Range(RandomType type, float min, float max) { return Draw(type, min, max); }
 
     // Overwrites the stream's state, adding its holder when it has none.
     void SetState(RandomType type, const engine::RandomState& state);
@@ -48,12 +49,21 @@ private:
     StateHolder* Find(RandomType type);
     // The stream's holder, seeded on first use.
     StateHolder& Holder(RandomType type);
+    static void LogItemPoolingDraw();
+    // Draws on the stream's own state, so the global generator is untouched. Generation draws thousands of
+    // times a level from one stream: the holder last drawn from is tried first, and the draw is inline.
     template <class T>
-    T Draw(RandomType type, T min, T max);
+    T Draw(RandomType type, T min, T max) {
+        if (type == RandomType::itemPooling) LogItemPoolingDraw();
+        StateHolder& holder = last_ < stateHolders.size() && stateHolders[last_].type == type
+                                  ? stateHolders[last_]
+                                  : Holder(type);
+        return engine::Random::Range(holder.state, min, max);
+    }
 
-    std::vector<StateHolder> stateHolders;
-    engine::Random random;       // seeded from the clock; seeds streams that were never set
-    engine::Random scratch{0u};  // draws with a stream's state loaded, so the global generator is untouched
+    std::vector<StateHolder> stateHolders;  // states are never all zero (SetState stores a usable one)
+    std::size_t last_ = 0;                      // the holder of the latest draw
+    engine::Random random;                  // seeded from the clock; seeds streams that were never set
 };
 
 // The process-wide streams, reached statically as the rest of the game expects.
@@ -77,7 +87,10 @@ public:
         return Streams().GetNewRandomState(type);
     }
 
-    static RandomStreams& Streams();
+    static RandomStreams& Streams() {
+        static RandomStreams streams;
+        return streams;
+    }
 };
 
 }  // namespace game

@@ -34,8 +34,13 @@ std::shared_ptr<LevelMap> LevelGenerationController::Generate(bool ignoreLimiter
     static const GenerationContext plainContext;
     GenerationScope scope(context_ ? *context_ : plainContext, &world());
 
+    // Every attempt starts from an empty map. The map of the last call is used again when the caller has let
+    // it go, and every attempt of a call empties the same map, keeping its storage.
+    const bool reusable = levelMap && levelMap.use_count() == 1 && levelMap->level.width() == LargeMapSize.x &&
+                          levelMap->level.height() == LargeMapSize.y;
+    if (!reusable) levelMap = std::make_shared<LevelMap>(LargeMapSize.x, LargeMapSize.y);
     for (int attempt = 0;; ++attempt) {
-        levelMap = std::make_shared<LevelMap>(LargeMapSize.x, LargeMapSize.y);
+        if (attempt > 0 || reusable) levelMap->Clear();
         levelMap->LevelX = LargeMapSize.x;
         levelMap->LevelY = LargeMapSize.y;
         levelMap->StartRoomX = LargeMapStart.x;

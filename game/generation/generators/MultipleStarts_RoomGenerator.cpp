@@ -45,7 +45,7 @@ bool MultipleStarts_RoomGenerator::GenerateLevel(LevelMap& levelMap, const Level
     for (int k = 0; k < 4; ++k) {
         if (wantedStarts <= k) break;
         startPositions.push_back(corners[k]);
-        auto start = std::make_shared<Room>(starRoom.Get(), 0, Entrance.Get());
+        auto start = levelMap.NewRoom(starRoom.Get(), 0, Entrance.Get());
         Room* raw = start.get();
         if (levelMap.PlaceRoom(std::move(start), corners[k], Vec2Int::None()))
             placed.push_back(raw);

@@ -33,7 +33,7 @@ bool QueueGrowth_LevelGenerator::GenerateLevel(LevelMap& levelMap, const LevelGe
 
     RoomGrowth growth(levelMap, *data, changedParams,
                       {starRoom.Get(), CancelGenerationIfNotEnoughSpecialRoomSpace});
-    auto start = std::make_shared<Room>(starRoom.Get(), 0, Entrance.Get());
+    auto start = levelMap.NewRoom(starRoom.Get(), 0, Entrance.Get());
     Room* startRoom = start.get();
     if (!levelMap.PlaceRoom(std::move(start), startPosition, engine::Vec2Int::None())) return false;
     growth.roomQueue.push_back(startRoom);

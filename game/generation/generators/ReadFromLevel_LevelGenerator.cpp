@@ -22,7 +22,7 @@ bool ReadFromLevel_LevelGenerator::GenerateLevel(LevelMap& levelMap, const Level
         const engine::Vec2Int cell = grid->WorldToCell(holder.worldPosition);
         if (holder.parentDirection == engine::Vec2Int{0, 0}) startPos = cell;
         if (levelMap.IsInRange(cell) && holder.figure) {
-            auto room = std::make_shared<Room>(holder.figure, holder.distance, holder.type);
+            auto room = levelMap.NewRoom(holder.figure, holder.distance, holder.type);
             levelMap.PlaceRoom(std::move(room), cell, cell + holder.parentDirection);
         }
         if (holder.object) holder.object->SetActive(false);

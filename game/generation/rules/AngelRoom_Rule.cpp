@@ -49,7 +49,7 @@ void AngelRoom_Rule::ScoreBorderDoors(RuleCostMap& costMap, const LevelMap& map,
 
 bool AngelRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                    bool useLimiter) {
-    RuleCostMap costMap(0);
+    NewScores(map);
     const std::vector<Vec2Int> sp_1 = GetRoomPositions(map, BossRoomType.Get());
     const std::vector<Vec2Int> sp_2 = GetRoomPositions(map, SacrificeRoomType.Get());
     for (const auto& room : map.rooms) {

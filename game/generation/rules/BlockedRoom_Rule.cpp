@@ -9,7 +9,7 @@ namespace game {
 
 bool BlockedRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                      bool useLimiter) {
-    costMap = RuleCostMap(2);
+    NewScores(map, 2);
     for (const auto& room : map.rooms) {
         const float w = room->IsSecret() ? -1000.0f : 1.0f;
         ForFreeCells(map, *room, room->Figure->BlockedExits,

@@ -8,7 +8,6 @@ namespace game {
 
 class BlockedRoom_Rule : public SecretRoomGenerationRule {
 public:
-    RuleCostMap costMap;
 
     bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                        bool useLimiter) override;

@@ -18,15 +18,30 @@ void AddOnce(std::vector<T>& list, T value) {
 }
 }  // namespace
 
-RuleCostMap BoulderRoom_Rule::GetCostMap(const LevelMap& levelMap) {
-    Array2D<SearchCell> grid(levelMap.LevelX, levelMap.LevelY);
-    std::vector<Vec2Int> stack;
-    RuleCostMap costMap(0);
-    allTunnels.clear();
-    auto newTunnel = [&] {
+BoulderRoom_Rule::Tunnel* BoulderRoom_Rule::NewTunnel() {
+    if (spareTunnels_.empty()) {
         allTunnels.push_back(std::make_unique<Tunnel>());
-        return allTunnels.back().get();
-    };
+    } else {
+        allTunnels.push_back(std::move(spareTunnels_.back()));
+        spareTunnels_.pop_back();
+        Tunnel& t = *allTunnels.back();
+        t.Length = 1;
+        t.subTunnels.clear();
+        t.endPositions.clear();
+    }
+    return allTunnels.back().get();
+}
+
+const RuleCostMap& BoulderRoom_Rule::GetCostMap(const LevelMap& levelMap) {
+    if (grid_.width() != levelMap.LevelX || grid_.height() != levelMap.LevelY)
+        grid_ = Array2D<SearchCell>(levelMap.LevelX, levelMap.LevelY);
+    else
+        grid_.Fill({});
+    Array2D<SearchCell>& grid = grid_;
+    std::vector<Vec2Int>& stack = stack_;
+    RuleCostMap& costMap = NewScores(levelMap);
+    for (auto& tunnel : allTunnels) spareTunnels_.push_back(std::move(tunnel));
+    allTunnels.clear();
 
     for (const auto& room : levelMap.rooms) {
         for (Vec2Int b : room->Figure->BlockedExits) {
@@ -39,7 +54,7 @@ RuleCostMap BoulderRoom_Rule::GetCostMap(const LevelMap& levelMap) {
     // the same direction met on the way is recorded on both sides.
     auto follow = [&](Vec2Int c, Tunnel* SearchCell::*direction, Vec2Int step) {
         Tunnel*& own = grid[c].*direction;
-        if (!own) own = newTunnel();
+        if (!own) own = NewTunnel();
         for (Vec2Int m : {c + step, c - step}) {
             if (!levelMap.IsInRange(m)) continue;
             if (levelMap.HasRoomRegular_Unsafe(m)) {
@@ -63,8 +78,8 @@ RuleCostMap BoulderRoom_Rule::GetCostMap(const LevelMap& levelMap) {
             engine::Log::Error("Found non existing starting point");
             continue;
         }
-        grid[s].vertical = newTunnel();
-        grid[s].horizontal = newTunnel();
+        grid[s].vertical = NewTunnel();
+        grid[s].horizontal = NewTunnel();
         stack.assign(1, s);
         for (int popped = 0; !stack.empty(); ++popped) {
             if (popped == kMaxPopsPerStart) {
@@ -92,7 +107,7 @@ RuleCostMap BoulderRoom_Rule::GetCostMap(const LevelMap& levelMap) {
 
 bool BoulderRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                      bool useLimiter) {
-    RuleCostMap costMap = GetCostMap(map);
+    GetCostMap(map);
     return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/generation/settings/SecretRoomGenerationRule.h"
+#include "game/map/Array2D.h"
 
 namespace game {
 
@@ -30,10 +31,18 @@ public:
     bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                        bool useLimiter) override;
     // Every tunnel end scored by the length of its run with the runs touching it; wall cells ruled out.
-    RuleCostMap GetCostMap(const LevelMap& levelMap);
+    const RuleCostMap& GetCostMap(const LevelMap& levelMap);
 
     // Every tunnel of the latest search, in the order made.
     std::vector<std::unique_ptr<Tunnel>> allTunnels;
+
+private:
+    // A tunnel for the search: one of an earlier search's when there is one left.
+    Tunnel* NewTunnel();
+
+    std::vector<std::unique_ptr<Tunnel>> spareTunnels_;
+    Array2D<SearchCell> grid_;  // the search's cells, kept from call to call
+    std::vector<Vec2Int> stack_;
 };
 
 }  // namespace game

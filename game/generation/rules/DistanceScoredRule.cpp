@@ -16,7 +16,7 @@ float DistanceScoredRule::Distance(Vec2Int a, Vec2Int b) {
 bool DistanceScoredRule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                        bool useLimiter) {
     const Scoring scoring = GetScoring();
-    RuleCostMap costMap(0);
+    NewScores(map);
     for (const auto& room : map.rooms) {
         ForFreeCells(map, *room, room->Figure->BlockedExits,
                      [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, scoring.blockedExit); });

@@ -36,7 +36,7 @@ void ErrorRoom_SpawnRule::Read(engine::FieldReader& r) {
 
 bool ErrorRoom_SpawnRule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                         bool) {
-    costMap = RuleCostMap(0);
+    NewScores(map);
     for (const auto& room : map.rooms) {
         const bool ordinaryKind = room->type && !room->IsSecret();
         ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
@@ -57,7 +57,7 @@ bool ErrorRoom_SpawnRule::GenerateRooms(LevelMap& map, const LevelGeneratorParam
 
     // Each error room starts on a cell of its own.
     for (int i = 0; i < countToGenerate; ++i) {
-        auto room = std::make_shared<Room>(startRoom.Get(), 0, SecretRoomType.Get());
+        auto room = map.NewRoom(startRoom.Get(), 0, SecretRoomType.Get());
         if (map.IsInRange(roomPositions[i])) map.PlaceRoom(room, roomPositions[i], roomPositions[i]);
         if (IErrorRoomRegistry* controller = FindOrCreateController(prefab))
             controller->AddErrorRoom(room, roomPositions);

@@ -10,7 +10,6 @@ namespace game {
 
 class ErrorRoom_SpawnRule : public SecretRoomGenerationRule {
 public:
-    RuleCostMap costMap;         // the latest call's scores
     engine::TemplateRef prefab;  // the template of the ErrorRoomController
 
     void Read(engine::FieldReader& r) override;

@@ -24,8 +24,8 @@ bool MirrorRoom_Rule::IsNearStart(Vec2Int vec, Vec2Int start) {
     return std::abs(vec.x - start.x) + std::abs(vec.y - start.y) == 1;
 }
 
-std::vector<Vec2Int> MirrorRoom_Rule::GetAllNeighbours(const LevelMap& levelMap, Vec2Int pos) {
-    std::vector<Vec2Int> out;
+SmallList<Vec2Int, 4> MirrorRoom_Rule::GetAllNeighbours(const LevelMap& levelMap, Vec2Int pos) {
+    SmallList<Vec2Int, 4> out;
     for (Vec2Int d : kSearchOrder)
         if (levelMap.HasRoom_Regular(pos + d)) out.push_back(pos + d);
     return out;
@@ -42,9 +42,10 @@ bool MirrorRoom_Rule::ChackDiagonalViable(const LevelMap& map, Vec2Int cell, int
     return filledSquares < n - 1;
 }
 
-RuleCostMap MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) const {
+const RuleCostMap& MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) {
     // Candidates: free door cells of ordinary rooms without a wall towards them, the most-doored first.
-    RuleCostMap doors(0);
+    RuleCostMap& doors = doors_;
+    doors.Reset(0, {levelMap.LevelX, levelMap.LevelY});
     for (const auto& room : levelMap.rooms) {
         if (room->IsSecret()) continue;
         for (Vec2Int b : room->Figure->BlockedExits) {
@@ -55,21 +56,32 @@ RuleCostMap MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) const {
                      [&](Vec2Int c, Vec2Int) { doors.AddValue(c, 1); });
     }
     doors.ReSort();
-    std::vector<Vec2Int> spots;
+    const bool logging = engine::Log::Wants(engine::LogLevel::Info);
+    std::vector<Vec2Int>& spots = spots_;
+    spots.clear();
     while (doors.CanGetMax()) {
         const Vec2Int cell = doors.GetMaxKey();
         if (!ChackDiagonalViable(levelMap, cell, levelMap.GetNeighbourCount_Unsafe_Regular(cell))) continue;
-        engine::Log::Info("Potential spot: " + CellText(cell));
+        if (logging) engine::Log::Info("Potential spot: " + CellText(cell));
         spots.push_back(cell);
     }
 
-    RuleCostMap result(0);
+    RuleCostMap& result = NewScores(levelMap);
+    if (grid_.width() != levelMap.LevelX || grid_.height() != levelMap.LevelY) {
+        grid_ = Array2D<SearchCell>(levelMap.LevelX, levelMap.LevelY);
+        touched_.clear();
+    }
+    Array2D<SearchCell>& grid = grid_;
+    std::vector<Vec2Int>& stack = stack_;
     for (Vec2Int spot : spots) {
-        Array2D<SearchCell> grid(levelMap.LevelX, levelMap.LevelY);
+        // Each spot searches a clean grid: the cells the last search wrote are cleared.
+        for (Vec2Int c : touched_) grid[c] = {};
+        touched_.clear();
         Loop loop;
         for (Vec2Int s : GetAllNeighbours(levelMap, spot)) {
             grid[s] = {1, spot, &loop};
-            std::vector<Vec2Int> stack{s};
+            touched_.push_back(s);
+            stack.assign(1, s);
             for (int popped = 0; !stack.empty(); ++popped) {
                 if (popped == kMaxPopsPerSearch) {
                     engine::Log::Error("Infinite Loop in mirror rule");
@@ -80,6 +92,7 @@ RuleCostMap MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) const {
                 for (Vec2Int m : GetAllNeighbours(levelMap, c)) {
                     if (m == grid[c].parent || grid[m].loop == &loop) continue;
                     grid[m] = {grid[c].value + 1, c, &loop};
+                    touched_.push_back(m);
                     if (IsNearStart(m, spot) && grid[m].value > loop.length) {
                         loop.length = grid[m].value;
                         loop.isComplete = true;
@@ -93,7 +106,7 @@ RuleCostMap MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) const {
             score = loop.length;
         else
             engine::Log::Info("Loop not complete!");
-        engine::Log::Info("Loop for spot: " + CellText(spot) + " = " + std::to_string(score));
+        if (logging) engine::Log::Info("Loop for spot: " + CellText(spot) + " = " + std::to_string(score));
         result.AddValue(spot, static_cast<float>(score));
     }
     return result;
@@ -101,7 +114,7 @@ RuleCostMap MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) const {
 
 bool MirrorRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                     bool useLimiter) {
-    RuleCostMap costMap = GetCostMap(map);
+    GetCostMap(map);
     return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/generation/settings/SecretRoomGenerationRule.h"
+#include "game/map/Array2D.h"
+#include "game/map/SmallList.h"
 
 namespace game {
 
@@ -27,13 +29,18 @@ public:
 
     bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                        bool useLimiter) override;
-    RuleCostMap GetCostMap(const LevelMap& levelMap) const;
+    const RuleCostMap& GetCostMap(const LevelMap& levelMap);
 
     // A candidate needs two ordinary neighbours, and fewer filled diagonal squares around it than n - 1.
     static bool ChackDiagonalViable(const LevelMap& map, Vec2Int cell, int n);
     static bool IsNearStart(Vec2Int vec, Vec2Int start);
     // The neighbours holding ordinary rooms, in the order (x-1, y), (x+1, y), (x, y+1), (x, y-1).
-    static std::vector<Vec2Int> GetAllNeighbours(const LevelMap& levelMap, Vec2Int pos);
+    static SmallList<Vec2Int, 4> GetAllNeighbours(const LevelMap& levelMap, Vec2Int pos);
+
+private:
+    RuleCostMap doors_;         // the candidate cells, kept from call to call
+    Array2D<SearchCell> grid_;  // the loop search's cells, kept from call to call
+    std::vector<Vec2Int> stack_, spots_, touched_;
 };
 
 }  // namespace game

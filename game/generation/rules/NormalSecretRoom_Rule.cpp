@@ -9,7 +9,7 @@ namespace game {
 
 bool NormalSecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data,
                                           int countToGenerate, bool useLimiter) {
-    costMap = RuleCostMap(0);
+    NewScores(map);
     for (const auto& room : map.rooms) {
         const float w = room->IsSecret() ? 0.0f : 1.0f;
         ForFreeCells(map, *room, room->Figure->RoomExits,

@@ -7,7 +7,6 @@ namespace game {
 
 class NormalSecretRoom_Rule : public SecretRoomGenerationRule {
 public:
-    RuleCostMap costMap;  // the latest call's scores
 
     bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                        bool useLimiter) override;

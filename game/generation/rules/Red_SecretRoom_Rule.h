@@ -7,7 +7,6 @@ namespace game {
 
 class Red_SecretRoom_Rule : public SecretRoomGenerationRule {
 public:
-    RuleCostMap costMap;
     int minAdjasentPositions = 0;  // the lowest score accepted
 
     void Read(engine::FieldReader& r) override;

@@ -14,7 +14,7 @@ int StarterSecretRoom::CalculateDistance(const LevelMap& levelMap, const Room& o
 
 bool StarterSecretRoom::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                       bool useLimiter) {
-    RuleCostMap scores(0);
+    RuleCostMap& scores = NewScores(map);
     // A cell behind exactly one exit of an ordinary room scores 0; every further exit lowers it.
     for (const auto& room : map.rooms) {
         const float w = room->IsSecret() ? -10.0f : -1.0f;

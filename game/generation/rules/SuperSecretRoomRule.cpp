@@ -9,7 +9,7 @@ namespace game {
 
 bool SuperSecretRoomRule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                         bool useLimiter) {
-    RuleCostMap scores(0);
+    RuleCostMap& scores = NewScores(map);
     // A cell behind one exit scores its distance from the start; a second exit or any wall rules it out.
     bool distanceFound = true;
     for (const auto& room : map.rooms) {

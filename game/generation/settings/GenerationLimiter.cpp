@@ -37,20 +37,18 @@ void GenerationLimiter::LimiterOverflowData::AddPositions_Blocked(const std::vec
 }
 
 void GenerationLimiter::LimiterOverflowData::SubtractPositions(const std::vector<Vec2Int>& pos) {
-    for (Vec2Int p : pos) {
-        auto it = std::find(positions.begin(), positions.end(), p);
-        if (it != positions.end()) positions.erase(it);
-    }
+    for (Vec2Int p : pos) SubtractPositions(p);
+}
+
+void GenerationLimiter::LimiterOverflowData::SubtractPositions(Vec2Int pos) {
+    auto it = std::find(positions.begin(), positions.end(), pos);
+    if (it != positions.end()) positions.erase(it);
 }
 
 int GenerationLimiter::SecretRoomLimiter::GetCostMapMaxCount(const RuleCostMap& costMap, int roomCount) {
-    const std::vector<RuleCostMap::Entry>& list = costMap.List();
-    if (static_cast<int>(list.size()) < roomCount) return INT_MAX;
+    if (costMap.ListCount() < roomCount) return INT_MAX;
     if (roomCount <= 0) return 0;
-    const float last = list[roomCount - 1].score;
-    int count = 0;
-    for (size_t i = roomCount; i < list.size() && list[i].score == last; ++i) ++count;
-    return count;
+    return static_cast<int>(costMap.Best(roomCount).size()) - roomCount;
 }
 
 bool GenerationLimiter::SecretRoomLimiter::IsCorrect(const RuleCostMap& costMap, int roomCount) {
@@ -98,13 +96,7 @@ GenerationLimiter::LimiterData GenerationLimiter::GetData(const game::RoomType* 
 
 std::vector<Vec2Int> GenerationLimiter::GetCostMapMaxKeys(const RuleCostMap& costMap, int roomCount) {
     std::vector<Vec2Int> out;
-    const std::vector<RuleCostMap::Entry>& list = costMap.List();
-    if (roomCount <= 0 || static_cast<int>(list.size()) < roomCount) return out;
-    const float last = list[roomCount - 1].score;
-    for (const RuleCostMap::Entry& e : list) {
-        if (e.score < last) break;
-        out.push_back(e.cell);
-    }
+    ForEachMaxKey(costMap, roomCount, [&](Vec2Int cell) { out.push_back(cell); });
     return out;
 }
 

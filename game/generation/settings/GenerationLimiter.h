@@ -36,6 +36,7 @@ public:
         void AddPositions_Blocked(const std::vector<Vec2Int>& pos);
         // Removes the first occurrence of each given cell from `positions`.
         void SubtractPositions(const std::vector<Vec2Int>& pos);
+        void SubtractPositions(Vec2Int pos);
     };
 
     // One kind's check, made per call.
@@ -74,8 +75,15 @@ public:
         ResetOverflow();
         overallCount = 0;
     }
-    // The best `roomCount` cells together with every cell tied with the last of them, in list order.
+    // The best `roomCount` cells together with every cell tied with the last of them, in list order; none
+    // when the list holds fewer.
     static std::vector<Vec2Int> GetCostMapMaxKeys(const RuleCostMap& costMap, int roomCount);
+    // Calls f(cell) for each of those cells, in that order, without making the list.
+    template <class F>
+    static void ForEachMaxKey(const RuleCostMap& costMap, int roomCount, F&& f) {
+        if (roomCount <= 0 || costMap.ListCount() < roomCount) return;
+        for (const RuleCostMap::Entry& e : costMap.Best(roomCount)) f(e.cell);
+    }
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The five overflow handlers.
 #include "game/generation/settings/LimiterOverflowHandler.h"
 
+#include <array>
+
 #include "engine/core/TypeRegistry.h"
 #include "game/map/RoomType.h"
 
@@ -10,7 +12,7 @@ namespace {
 using OverflowData = GenerationLimiter::LimiterOverflowData;
 
 // The cell followed by its four neighbours, in the order the record takes them.
-std::vector<Vec2Int> WithAdjacent(Vec2Int c) {
+std::array<Vec2Int, 5> WithAdjacent(Vec2Int c) {
     return {c, c + Vec2Int{1, 0}, c + Vec2Int{-1, 0}, c + Vec2Int{0, 1}, c + Vec2Int{0, -1}};
 }
 }  // namespace
@@ -21,28 +23,31 @@ LimiterOverflowHandler* LimiterOverflowHandler::Of(const RoomType* type) {
 
 void Default_OverflowHandler::HandleOverflow(const RuleCostMap& costMap, OverflowData& data, int count,
                                              GenerationLimiter&) {
-    data.AddPositions(GenerationLimiter::GetCostMapMaxKeys(costMap, count));
+    GenerationLimiter::ForEachMaxKey(costMap, count, [&](Vec2Int c) { data.AddPositions(c); });
 }
 
 void AddAdjasent_OverflowHandler::HandleOverflow(const RuleCostMap& costMap, OverflowData& data, int count,
                                                  GenerationLimiter&) {
-    for (Vec2Int c : GenerationLimiter::GetCostMapMaxKeys(costMap, count)) data.AddPositions(WithAdjacent(c));
+    GenerationLimiter::ForEachMaxKey(costMap, count, [&](Vec2Int c) {
+        for (Vec2Int n : WithAdjacent(c)) data.AddPositions(n);
+    });
 }
 
 void Blocked_OverflowHandler::HandleOverflow(const RuleCostMap& costMap, OverflowData& data, int count,
                                              GenerationLimiter&) {
-    data.AddPositions_Blocked(GenerationLimiter::GetCostMapMaxKeys(costMap, count));
+    GenerationLimiter::ForEachMaxKey(costMap, count, [&](Vec2Int c) { data.AddPositions_Blocked(c); });
 }
 
 void Subtract_OverflowHandler::HandleOverflow(const RuleCostMap& costMap, OverflowData& data, int count,
                                               GenerationLimiter&) {
-    data.SubtractPositions(GenerationLimiter::GetCostMapMaxKeys(costMap, count));
+    GenerationLimiter::ForEachMaxKey(costMap, count, [&](Vec2Int c) { data.SubtractPositions(c); });
 }
 
 void SubtracAdjasent_OverflowHandler::HandleOverflow(const RuleCostMap& costMap, OverflowData& data,
                                                      int count, GenerationLimiter&) {
-    for (Vec2Int c : GenerationLimiter::GetCostMapMaxKeys(costMap, count))
-        data.SubtractPositions(WithAdjacent(c));
+    GenerationLimiter::ForEachMaxKey(costMap, count, [&](Vec2Int c) {
+        for (Vec2Int n : WithAdjacent(c)) data.SubtractPositions(n);
+    });
 }
 
 ENGINE_ASSET(Default_OverflowHandler);

@@ -75,7 +75,7 @@ Room* RoomGrowth::AddRandomRoom(Vec2Int globalPos, Room& owner, Vec2Int directio
         candidate = Room(picker.GetRandomLayout(owner.type, *owner.Figure, direction, false), distance);
         if (!map_.CanFitRoom(&candidate, globalPos)) return nullptr;
     }
-    auto placed = std::make_shared<Room>(candidate);
+    std::shared_ptr<Room> placed = map_.NewRoom(candidate.Figure, candidate.distance);
     Room* raw = placed.get();
     return map_.PlaceRoom(std::move(placed), globalPos, owner.position) ? raw : nullptr;
 }

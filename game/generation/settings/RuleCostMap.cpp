@@ -2,27 +2,43 @@
 #include "game/generation/settings/RuleCostMap.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <sstream>
 
 #include "game/foundation/random/GameRandom.h"
 
 namespace game {
 
-// The slot of a cell in the index table: its own, or the empty one where it would go (linear probing).
-size_t RuleCostMap::SlotOf(Vec2Int key) const {
-    const size_t mask = index_.size() - 1;
-    size_t slot =
-        ((static_cast<std::uint32_t>(key.x) * 73856093u) ^ (static_cast<std::uint32_t>(key.y) * 19349663u)) &
-        mask;
-    while (index_[slot] != 0 && secretRoomMap[index_[slot] - 1].cell != key) slot = (slot + 1) & mask;
-    return slot;
+void RuleCostMap::Reset(float minValue, Vec2Int boardSize) {
+    Clear();
+    minValueToGet = minValue;
+    list.clear();
+    head_ = 0;
+    ordered_ = 0;
+    listMade = false;
+    const Vec2Int size{std::max(boardSize.x, 0), std::max(boardSize.y, 0)};
+    if (!(size == boardSize_)) {
+        boardSize_ = size;
+        grid_.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
+    }
+}
+
+void RuleCostMap::Clear() {
+    for (const Entry& e : secretRoomMap)
+        if (int* slot = Slot(e.cell)) *slot = 0;
+    secretRoomMap.clear();
+    offBoard_.clear();
+}
+
+const int* RuleCostMap::Slot(Vec2Int key) const {
+    if (key.x < 0 || key.y < 0 || key.x >= boardSize_.x || key.y >= boardSize_.y) return nullptr;
+    return &grid_[static_cast<size_t>(key.y) * static_cast<size_t>(boardSize_.x) + static_cast<size_t>(key.x)];
 }
 
 const RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) const {
-    if (index_.empty()) return nullptr;
-    const int entry = index_[SlotOf(key)];
-    return entry ? &secretRoomMap[entry - 1] : nullptr;
+    if (const int* slot = Slot(key)) return *slot ? &secretRoomMap[*slot - 1] : nullptr;
+    for (int i : offBoard_)
+        if (secretRoomMap[i].cell == key) return &secretRoomMap[i];
+    return nullptr;
 }
 
 RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) {
@@ -30,16 +46,12 @@ RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) {
 }
 
 void RuleCostMap::Insert(Vec2Int key, float score) {
-    if (secretRoomMap.empty()) secretRoomMap.reserve(64);  // a rule scores a few dozen cells
-    secretRoomMap.push_back({key, score, static_cast<int>(secretRoomMap.size())});
-    if (secretRoomMap.size() * 2 > index_.size()) {
-        // Keep the table at most half full: grow it and enter every cell again.
-        index_.assign(std::max<size_t>(128, index_.size() * 2), 0);
-        for (size_t i = 0; i < secretRoomMap.size(); ++i)
-            index_[SlotOf(secretRoomMap[i].cell)] = static_cast<int>(i) + 1;
-        return;
-    }
-    index_[SlotOf(key)] = static_cast<int>(secretRoomMap.size());
+    const int index = static_cast<int>(secretRoomMap.size());
+    secretRoomMap.push_back({key, score, index});
+    if (int* slot = Slot(key))
+        *slot = index + 1;
+    else
+        offBoard_.push_back(index);
 }
 
 void RuleCostMap::AddValue(Vec2Int key, float valueToAdd) {
@@ -62,64 +74,102 @@ float RuleCostMap::GetValue(Vec2Int key) const {
 }
 
 void RuleCostMap::ReSort() {
-    list = secretRoomMap;
-    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
-        return a.score != b.score ? a.score > b.score : a.order < b.order;
-    });
+    list.assign(secretRoomMap.begin(), secretRoomMap.end());
+    head_ = 0;
+    ordered_ = 0;
     listMade = true;
 }
 
+void RuleCostMap::OrderNextGroup() const {
+    float best = list[ordered_].score;
+    for (size_t i = ordered_ + 1; i < list.size(); ++i) best = std::max(best, list[i].score);
+    // A stable partition: the group first, the rest after it, each in insertion order.
+    scratch_.clear();
+    size_t to = ordered_;
+    for (size_t i = ordered_; i < list.size(); ++i) {
+        if (list[i].score == best)
+            list[to++] = list[i];
+        else
+            scratch_.push_back(list[i]);
+    }
+    std::copy(scratch_.begin(), scratch_.end(), list.begin() + static_cast<std::ptrdiff_t>(to));
+    ordered_ = to;
+}
+
+void RuleCostMap::SortFront(size_t count) const {
+    while (ordered_ < head_ + count && ordered_ < list.size()) OrderNextGroup();
+}
+
+std::span<const RuleCostMap::Entry> RuleCostMap::List() const {
+    if (ordered_ < list.size()) {
+        std::sort(list.begin() + static_cast<std::ptrdiff_t>(ordered_), list.end(),
+                  [](const Entry& a, const Entry& b) {
+                      return a.score != b.score ? a.score > b.score : a.order < b.order;
+                  });
+        ordered_ = list.size();
+    }
+    return std::span<const Entry>(list).subspan(head_);
+}
+
+std::span<const RuleCostMap::Entry> RuleCostMap::Best(int count) const {
+    if (count <= 0) return {};
+    SortFront(static_cast<size_t>(count));
+    // The ordered part ends on a whole group, perhaps after further groups than the one wanted.
+    size_t end = std::min(head_ + static_cast<size_t>(count), list.size());
+    while (end > head_ && end < ordered_ && list[end].score == list[end - 1].score) ++end;
+    return std::span<const Entry>(list).subspan(head_, end - head_);
+}
+
 bool RuleCostMap::CanGetMax() const {
-    return !list.empty() && !(list.front().score < minValueToGet);
+    return head_ < list.size() && !(Front().score < minValueToGet);
 }
 
 Vec2Int RuleCostMap::GetMaxKey() {
-    const Vec2Int cell = list.front().cell;
-    list.erase(list.begin());
-    return cell;
+    return list[head_++].cell;
 }
 
 Vec2Int RuleCostMap::PeekMaxKey() const {
-    return list.front().cell;
+    return Front().cell;
 }
 
 int RuleCostMap::TieCount() const {
-    for (size_t i = 1; i < list.size(); ++i)
-        if (list[i].score < list.front().score) return static_cast<int>(i);
-    return 1;
+    const int tied = static_cast<int>(Best(1).size());
+    return tied == ListCount() ? 1 : tied;
 }
 
 Vec2Int RuleCostMap::GetMaxKey_Randomized() {
     const int index = GameRandom::Range(GameRandom::RandomType::levelGen, 0, TieCount());
-    const Vec2Int cell = list[index].cell;
-    list.erase(list.begin() + index);
-    return cell;
+    // The drawn cell leaves the list; the others keep their order.
+    const auto first = list.begin() + static_cast<std::ptrdiff_t>(head_);
+    std::rotate(first, first + index, first + index + 1);
+    return list[head_++].cell;
 }
 
 std::vector<Vec2Int> RuleCostMap::PeekAllMax() const {
     std::vector<Vec2Int> out;
-    if (list.front().score < minValueToGet) return out;
+    if (Front().score < minValueToGet) return out;
     const int n = TieCount();
-    for (int i = 0; i < n; ++i) out.push_back(list[i].cell);
+    for (int i = 0; i < n; ++i) out.push_back(list[head_ + i].cell);
     return out;
 }
 
 std::vector<Vec2Int> RuleCostMap::GetAllMax() {
     std::vector<Vec2Int> out = PeekAllMax();
-    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(out.size()));
+    head_ += out.size();
     return out;
 }
 
 std::vector<float> RuleCostMap::GetAllValues() const {
     std::vector<float> out;
-    out.reserve(list.size());
-    for (const Entry& e : list) out.push_back(e.score);
+    out.reserve(List().size());
+    for (const Entry& e : List()) out.push_back(e.score);
     return out;
 }
 
 float RuleCostMap::GetDifOfTwoMaxPositions(int countToGenerate) const {
     if (!listMade || countToGenerate < 1 || ListCount() < countToGenerate + 1) return 0;
-    return list[countToGenerate - 1].score - list[countToGenerate].score;
+    const std::span<const Entry> best = Best(countToGenerate + 1);
+    return best[countToGenerate - 1].score - best[countToGenerate].score;
 }
 
 std::string RuleCostMap::GetTileText(Vec2Int tile) const {

@@ -1,8 +1,14 @@
 // A scored set of cells from which placement rules take their best cell. Scores are kept in insertion order;
 // `ReSort` makes the working list, highest score first, with equal scores in insertion order, and cells are
 // then taken from the front of that list.
+//
+// Generation scores cells thousands of times a level, so a map is reused from call to call (`Reset`): cells
+// of the board are found through a board-sized grid, and clearing visits only the cells that were scored.
+// The working list is ordered lazily: most rules only look at the best cells, so the list is put in order
+// one group of equal scores at a time, as far as it is read.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,24 +28,30 @@ public:
 
     RuleCostMap() = default;
     explicit RuleCostMap(float minValue) : minValueToGet(minValue) {}
+    // A map whose cells lie on a board of that size (others are kept too, only found more slowly).
+    RuleCostMap(float minValue, Vec2Int boardSize) { Reset(minValue, boardSize); }
 
     float minValueToGet = 0;  // the lowest score that may be taken
+
+    // Empties the scores and the working list for a new call on a board of that size, keeping the storage.
+    void Reset(float minValue, Vec2Int boardSize);
 
     void AddValue(Vec2Int key, float valueToAdd);
     void SetValue(Vec2Int key, float value);
     float GetValue(Vec2Int key) const;  // 0 for a cell without a score
     bool HasKey(Vec2Int key) const { return Find(key) != nullptr; }
     // Empties the scores; the working list stays as it was.
-    void Clear() {
-        secretRoomMap.clear();
-        index_.clear();
-    }
+    void Clear();
 
     // The working list: every scored cell, highest first (equal scores keep their insertion order).
     void ReSort();
     bool HasList() const { return listMade; }
-    int ListCount() const { return static_cast<int>(list.size()); }
-    const std::vector<Entry>& List() const { return list; }
+    int ListCount() const { return static_cast<int>(list.size() - head_); }
+    // The cells of the working list not taken yet, best first.
+    std::span<const Entry> List() const;
+    // The first `count` cells of that list and every cell tied with the last of them (the whole list when it
+    // holds fewer).
+    std::span<const Entry> Best(int count) const;
     const std::vector<Entry>& Scores() const { return secretRoomMap; }
 
     // Whether the list's best score may be taken.
@@ -62,14 +74,30 @@ public:
 private:
     Entry* Find(Vec2Int key);
     const Entry* Find(Vec2Int key) const;
+    // The grid slot of a board cell (entry index + 1, 0 when unscored); null off the board.
+    const int* Slot(Vec2Int key) const;
+    int* Slot(Vec2Int key) { return const_cast<int*>(static_cast<const RuleCostMap*>(this)->Slot(key)); }
     void Insert(Vec2Int key, float score);
-    size_t SlotOf(Vec2Int key) const;
     // The number of entries tied with the first, 1 when every entry is tied.
     int TieCount() const;
+    const Entry& Front() const {
+        SortFront(1);
+        return list[head_];
+    }
+    // Puts list[head_, head_ + count) in order, ending on a whole group of equal scores.
+    void SortFront(size_t count) const;
+    // Moves the best of the unordered entries, in their insertion order, to the end of the ordered part.
+    void OrderNextGroup() const;
 
     std::vector<Entry> secretRoomMap;  // insertion order
-    std::vector<int> index_;           // open-addressing table: entry index + 1 per slot, 0 when empty
-    std::vector<Entry> list;
+    Vec2Int boardSize_{0, 0};
+    std::vector<int> grid_;      // boardSize_.x * boardSize_.y slots
+    std::vector<int> offBoard_;  // the entries of cells off the board, searched one by one
+    // list[head_, ordered_) is in order; the entries after it keep their insertion order.
+    mutable std::vector<Entry> list;
+    mutable std::vector<Entry> scratch_;
+    mutable size_t ordered_ = 0;
+    size_t head_ = 0;  // list entries before it have been taken
     bool listMade = false;
 };
 

@@ -60,6 +60,11 @@ SecretRoomGenerationRule* SecretRoomGenerationRule::Of(const RoomType* type) {
     return type ? dynamic_cast<SecretRoomGenerationRule*>(type->rule.Get()) : nullptr;
 }
 
+RuleCostMap& SecretRoomGenerationRule::NewScores(const LevelMap& map, float minValue) {
+    costMap.Reset(minValue, {map.LevelX, map.LevelY});
+    return costMap;
+}
+
 bool SecretRoomGenerationRule::LimiterAccepts(const LevelGeneratorParams& data, const RoomType* kind,
                                               const RuleCostMap& costMap, int countToGenerate,
                                               bool useLimiter) {
@@ -81,7 +86,7 @@ bool SecretRoomGenerationRule::PlaceOnBestCells(LevelMap& map, const LevelGenera
     const RoomType* kind = SecretRoomType.Get();
     for (int i = 0; i < count; ++i) {
         if (!costMap.CanGetMax()) return false;
-        const float score = costMap.List().front().score;  // every cell the draw may take ties with the first
+        const float score = costMap.Best(1).front().score;  // every cell the draw may take ties with the first
         const Vec2Int cell = costMap.GetMaxKey_Randomized();
         if (score < minScore) return false;
         const Room_Figure* figure = startRoom.Get();
@@ -90,7 +95,7 @@ bool SecretRoomGenerationRule::PlaceOnBestCells(LevelMap& map, const LevelGenera
                 figure = data.RoomLayoutPicker->GetRandomLayout(kind, *neighbour->Figure,
                                                                 cell - neighbour->position, false);
         }
-        if (map.IsInRange(cell)) map.PlaceRoom(std::make_shared<Room>(figure, 0, kind), cell, cell);
+        if (map.IsInRange(cell)) map.PlaceRoom(map.NewRoom(figure, 0, kind), cell, cell);
     }
     return true;
 }

@@ -23,6 +23,7 @@ public:
 
     engine::AssetRef<Room_Figure> startRoom;          // the shape of every room the rule places
     engine::AssetRef<const RoomType> SecretRoomType;  // the kind of every room the rule places
+    RuleCostMap costMap;  // the latest call's scores; its storage serves the next call
 
     void Read(engine::FieldReader& r) override;
     void Validate(engine::ContentProblems& problems) const override;
@@ -42,6 +43,8 @@ public:
     static SecretRoomGenerationRule* Of(const RoomType* type);
 
 protected:
+    // `costMap` emptied for a new call on the map.
+    RuleCostMap& NewScores(const LevelMap& map, float minValue = 0);
     // How a placed room gets its shape: the rule's own, or the layout catalogue's against its first
     // neighbour.
     enum class Shape { startRoom, againstNeighbour };
