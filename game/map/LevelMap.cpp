@@ -17,15 +17,6 @@ LevelMap::LevelMap() : LevelMap(13, 13) {}
 
 LevelMap::LevelMap(int levelX, int levelY) : level(levelX, levelY, nullptr) {}
 
-Room* LevelMap::GetNeighbour(const Room* origin, Vec2Int globalPos) const {
-    Room* room = GetRoom(globalPos);
-    return room == origin ? nullptr : room;
-}
-
-bool LevelMap::HasRoomRegular_Unsafe(Vec2Int pos) const {
-    return IsOrdinary(level[pos]);
-}
-
 Room* LevelMap::FindFirstNeighbour(const Room& room) const {
     if (!IsInRange(room.position)) return nullptr;
     for (Vec2Int side : kNeighbourOrder)
@@ -54,16 +45,6 @@ std::vector<Room*> LevelMap::FindAllNeighbour(const Room& room) const {
     std::vector<Room*> out = FindAllNeighbour(room.position);
     std::erase(out, &room);
     return out;
-}
-
-int LevelMap::GetNeighbourCount(const Room* room, Vec2Int globalPos) const {
-    if (!IsInRange(globalPos)) return 0;
-    int count = 0;
-    for (Vec2Int side : kNeighbourOrder) {
-        const Room* n = GetRoom(globalPos + side);
-        if (n && n != room) ++count;
-    }
-    return count;
 }
 
 int LevelMap::GetNeighbourCount_Unsafe_Regular(Vec2Int globalPos) const {

@@ -39,14 +39,20 @@ public:
     Room* GetRoom(Vec2Int pos) const { return IsInRange(pos) ? level[pos] : nullptr; }
     Room* GetRoom_Unsafe(Vec2Int pos) const { return level[pos]; }
     // The room at the cell, but null when it is `origin`.
-    Room* GetNeighbour(const Room* origin, Vec2Int globalPos) const;
+    Room* GetNeighbour(const Room* origin, Vec2Int globalPos) const {
+        Room* room = GetRoom(globalPos);
+        return room == origin ? nullptr : room;
+    }
     Room* GetNeighbour(Vec2Int globalPos) const { return GetRoom(globalPos); }
 
     bool HasRoom(Vec2Int pos) const { return GetRoom(pos) != nullptr; }
     bool HasRoom_Unsafe(Vec2Int pos) const { return level[pos] != nullptr; }
     // Whether an ordinary room (no kind, or a kind that is not secret) covers the cell.
     bool HasRoom_Regular(Vec2Int pos) const { return IsInRange(pos) && HasRoomRegular_Unsafe(pos); }
-    bool HasRoomRegular_Unsafe(Vec2Int pos) const;
+    bool HasRoomRegular_Unsafe(Vec2Int pos) const {
+        const Room* room = level[pos];
+        return room && !room->IsSecret();
+    }
 
     // The first of the four neighbours (+x, -x, +y, -y) of the room's anchor holding another room.
     Room* FindFirstNeighbour(const Room& room) const;
@@ -58,7 +64,15 @@ public:
     std::vector<Room*> FindAllNeighbour(const Room& room) const;
     // How many of the four neighbour cells hold a room other than `room` (null: any room); a large room that
     // covers two of them counts twice.
-    int GetNeighbourCount(const Room* room, Vec2Int globalPos) const;
+    int GetNeighbourCount(const Room* room, Vec2Int globalPos) const {
+        if (!IsInRange(globalPos)) return 0;
+        int count = 0;
+        for (Vec2Int side : kNeighbourOrder) {
+            const Room* n = GetRoom(globalPos + side);
+            if (n && n != room) ++count;
+        }
+        return count;
+    }
     // How many of the four neighbour cells hold an ordinary room.
     int GetNeighbourCount_Unsafe_Regular(Vec2Int globalPos) const;
 

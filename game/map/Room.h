@@ -2,11 +2,11 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/map/RoomType.h"
 
 namespace game {
 
 class Room_Figure;
-class RoomType;
 
 class Room {
 public:
@@ -22,7 +22,7 @@ public:
     engine::Vec2Int parent{-1, -1};  // anchor of the room it grew from; (-1,-1) for a start room
 
     // Whether the room has a kind and the kind is secret (a room without a kind is ordinary).
-    bool IsSecret() const;
+    bool IsSecret() const { return type && type->isSecretRoom; }
 };
 
 }  // namespace game

@@ -17,7 +17,6 @@ namespace {
 constexpr int kTreasureKind = 1;
 constexpr int kBossKinds[] = {0, 4};
 constexpr int kBossShapedKinds[] = {10, 11, 13};  // boss shapes next to an exit, none against a cell
-const std::vector<const RoomLayoutPicker::LayoutHolder*> kNoCandidates;
 
 template <size_t N>
 bool IsOneOf(int id, const int (&ids)[N]) {
@@ -83,21 +82,28 @@ const RoomLayoutPicker::Candidates& RoomLayoutPicker::CandidatesFor(Layouts layo
                                                : layouts == Layouts::treasure ? TreasureRoomLayouts
                                                                               : BossRoomLayouts;
     for (const LayoutHolder& h : holders) {
-        if ((canBeLarge || !h.Room_Figure->isLarge) && h.Room_Figure->CanConnect(owner, offset))
-            it->second.push_back(&h);
+        if ((canBeLarge || !h.Room_Figure->isLarge) && h.Room_Figure->CanConnect(owner, offset)) {
+            it->second.holders.push_back(&h);
+            it->second.totalWeight += h.weight;
+        }
     }
     return it->second;
 }
 
+const RoomLayoutPicker::Candidates& RoomLayoutPicker::NoCandidates() {
+    static const Candidates none;
+    return none;
+}
+
 const Room_Figure* RoomLayoutPicker::PickWeighted(const Candidates& candidates) {
-    sum = 0;
-    for (const LayoutHolder* h : candidates) sum += h->weight;
+    sum = candidates.totalWeight;
     int a = GameRandom::Range(GameRandom::RandomType::levelGen, 0, sum);
-    for (const LayoutHolder* h : candidates) {
+    for (const LayoutHolder* h : candidates.holders) {
         if (a < h->weight) return h->Room_Figure.Get();
         a -= h->weight;
     }
-    return candidates.empty() ? emptyLayout.Room_Figure.Get() : candidates.front()->Room_Figure.Get();
+    return candidates.holders.empty() ? emptyLayout.Room_Figure.Get()
+                                      : candidates.holders.front()->Room_Figure.Get();
 }
 
 const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const Room_Figure& owner,
@@ -105,7 +111,7 @@ const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const
     if (!type) return GetRandomLayout(owner, curentExit, canBeLarge);
     if (!type->HasSpecialFigure) return emptyLayout.Room_Figure.Get();
     const std::optional<Layouts> special = SpecialLayoutsOf(*type, SpecialForm::exit);
-    return PickWeighted(special ? CandidatesFor(*special, owner, curentExit, canBeLarge) : kNoCandidates);
+    return PickWeighted(special ? CandidatesFor(*special, owner, curentExit, canBeLarge) : NoCandidates());
 }
 
 const Room_Figure* RoomLayoutPicker::GetRandomLayout(const Room_Figure& owner, Vec2Int curentExit,
@@ -119,8 +125,8 @@ const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const
     if (!type || !type->HasSpecialFigure) return emptyLayout.Room_Figure.Get();
     const std::optional<Layouts> special = SpecialLayoutsOf(*type, SpecialForm::cell);
     const Candidates& candidates =
-        special ? CandidatesFor(*special, owner, neighbourPos - ownerPos, canBeLarge) : kNoCandidates;
-    if (candidates.empty()) engine::Log::Error("Picker Error");
+        special ? CandidatesFor(*special, owner, neighbourPos - ownerPos, canBeLarge) : NoCandidates();
+    if (candidates.holders.empty()) engine::Log::Error("Picker Error");
     return PickWeighted(candidates);
 }
 

@@ -73,7 +73,10 @@ public:
 private:
     enum class Layouts { catalogue, treasure, boss };
     enum class SpecialForm { exit, cell };
-    using Candidates = std::vector<const LayoutHolder*>;
+    struct Candidates {
+        std::vector<const LayoutHolder*> holders;
+        int totalWeight = 0;
+    };
     struct CandidateKey {
         const game::Room_Figure* owner;
         Vec2Int offset;  // of the new room from the owner's anchor
@@ -92,6 +95,7 @@ private:
                                     bool canBeLarge);
     // One weighted draw among the candidates; the empty layout's shape when there are none.
     const game::Room_Figure* PickWeighted(const Candidates& candidates);
+    static const Candidates& NoCandidates();
 
     std::unordered_map<CandidateKey, Candidates, CandidateKeyHash> cache_;
 };

@@ -29,48 +29,10 @@ void RuleCostMap::Clear() {
     offBoard_.clear();
 }
 
-const int* RuleCostMap::Slot(Vec2Int key) const {
-    if (key.x < 0 || key.y < 0 || key.x >= boardSize_.x || key.y >= boardSize_.y) return nullptr;
-    return &grid_[static_cast<size_t>(key.y) * static_cast<size_t>(boardSize_.x) + static_cast<size_t>(key.x)];
-}
-
-const RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) const {
-    if (const int* slot = Slot(key)) return *slot ? &secretRoomMap[*slot - 1] : nullptr;
+const RuleCostMap::Entry* RuleCostMap::FindOffBoard(Vec2Int key) const {
     for (int i : offBoard_)
         if (secretRoomMap[i].cell == key) return &secretRoomMap[i];
     return nullptr;
-}
-
-RuleCostMap::Entry* RuleCostMap::Find(Vec2Int key) {
-    return const_cast<Entry*>(static_cast<const RuleCostMap*>(this)->Find(key));
-}
-
-void RuleCostMap::Insert(Vec2Int key, float score) {
-    const int index = static_cast<int>(secretRoomMap.size());
-    secretRoomMap.push_back({key, score, index});
-    if (int* slot = Slot(key))
-        *slot = index + 1;
-    else
-        offBoard_.push_back(index);
-}
-
-void RuleCostMap::AddValue(Vec2Int key, float valueToAdd) {
-    if (Entry* e = Find(key))
-        e->score += valueToAdd;
-    else
-        Insert(key, valueToAdd);
-}
-
-void RuleCostMap::SetValue(Vec2Int key, float value) {
-    if (Entry* e = Find(key))
-        e->score = value;
-    else
-        Insert(key, value);
-}
-
-float RuleCostMap::GetValue(Vec2Int key) const {
-    const Entry* e = Find(key);
-    return e ? e->score : 0.0f;
 }
 
 void RuleCostMap::ReSort() {

@@ -36,9 +36,23 @@ public:
     // Empties the scores and the working list for a new call on a board of that size, keeping the storage.
     void Reset(float minValue, Vec2Int boardSize);
 
-    void AddValue(Vec2Int key, float valueToAdd);
-    void SetValue(Vec2Int key, float value);
-    float GetValue(Vec2Int key) const;  // 0 for a cell without a score
+    void AddValue(Vec2Int key, float valueToAdd) {
+        if (Entry* e = Find(key))
+            e->score += valueToAdd;
+        else
+            Insert(key, valueToAdd);
+    }
+    void SetValue(Vec2Int key, float value) {
+        if (Entry* e = Find(key))
+            e->score = value;
+        else
+            Insert(key, value);
+    }
+    // 0 for a cell without a score.
+    float GetValue(Vec2Int key) const {
+        const Entry* e = Find(key);
+        return e ? e->score : 0.0f;
+    }
     bool HasKey(Vec2Int key) const { return Find(key) != nullptr; }
     // Empties the scores; the working list stays as it was.
     void Clear();
@@ -72,12 +86,27 @@ public:
     std::string GetTileText(Vec2Int tile) const;
 
 private:
-    Entry* Find(Vec2Int key);
-    const Entry* Find(Vec2Int key) const;
+    const Entry* Find(Vec2Int key) const {
+        if (const int* slot = Slot(key)) return *slot ? &secretRoomMap[*slot - 1] : nullptr;
+        return FindOffBoard(key);
+    }
+    Entry* Find(Vec2Int key) { return const_cast<Entry*>(static_cast<const RuleCostMap*>(this)->Find(key)); }
+    const Entry* FindOffBoard(Vec2Int key) const;
     // The grid slot of a board cell (entry index + 1, 0 when unscored); null off the board.
-    const int* Slot(Vec2Int key) const;
+    const int* Slot(Vec2Int key) const {
+        if (key.x < 0 || key.y < 0 || key.x >= boardSize_.x || key.y >= boardSize_.y) return nullptr;
+        return &grid_[static_cast<size_t>(key.y) * static_cast<size_t>(boardSize_.x) +
+                      static_cast<size_t>(key.x)];
+    }
     int* Slot(Vec2Int key) { return const_cast<int*>(static_cast<const RuleCostMap*>(this)->Slot(key)); }
-    void Insert(Vec2Int key, float score);
+    void Insert(Vec2Int key, float score) {
+        const int index = static_cast<int>(secretRoomMap.size());
+        secretRoomMap.push_back({key, score, index});
+        if (int* slot = Slot(key))
+            *slot = index + 1;
+        else
+            offBoard_.push_back(index);
+    }
     // The number of entries tied with the first, 1 when every entry is tied.
     int TieCount() const;
     const Entry& Front() const {
