@@ -1,6 +1,7 @@
 // A two-dimensional array indexed [x, y], stored flat so that a lookup is one index computation.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,7 +29,7 @@ public:
     decltype(auto) operator[](engine::Vec2Int p) { return cells_[Index(p.x, p.y)]; }
     decltype(auto) operator[](engine::Vec2Int p) const { return cells_[Index(p.x, p.y)]; }
 
-    void Fill(const T& value) { cells_.assign(cells_.size(), value); }
+    void Fill(const T& value) { std::fill(cells_.begin(), cells_.end(), value); }
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }

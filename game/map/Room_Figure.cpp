@@ -153,8 +153,8 @@ bool Room_Figure::IsExitsContainsPos(Vec2Int localPos) const {
     return Contains(RoomExits, localPos);
 }
 
-std::vector<Vec2Int> Room_Figure::GetRoomExitsOfTile(Vec2Int local) const {
-    std::vector<Vec2Int> out;
+SmallList<Vec2Int, 4> Room_Figure::GetRoomExitsOfTile(Vec2Int local) const {
+    SmallList<Vec2Int, 4> out;
     for (Vec2Int e : RoomExits)
         if (Touches(e, local)) out.push_back(e);
     return out;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Math.h"
+#include "game/map/SmallList.h"
 
 namespace game {
 
@@ -37,8 +38,8 @@ public:
 
     bool IsRoomContainsPos(Vec2Int localPos) const;
     bool IsExitsContainsPos(Vec2Int localPos) const;
-    // The exits next to one cell of the shape, in exit order.
-    std::vector<Vec2Int> GetRoomExitsOfTile(Vec2Int local) const;
+    // The exits next to one cell of the shape, in exit order (at most one a side).
+    SmallList<Vec2Int, 4> GetRoomExitsOfTile(Vec2Int local) const;
     // Every exit in shuffled order (one cycle shuffle from the level-generation stream); the cell does not
     // narrow the set.
     std::vector<Vec2Int> GetRoomExitsOfTileRandomized(Vec2Int localPos) const;

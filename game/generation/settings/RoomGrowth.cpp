@@ -86,7 +86,7 @@ int RoomGrowth::CalculateDistance(const LevelMap& map, const Room& owner, Vec2In
     const Room* parent = map.GetRoom(owner.parent);
     Vec2Int entry;
     if (!parent) {
-        const std::vector<Vec2Int> atAnchor = figure.GetRoomExitsOfTile({0, 0});
+        const SmallList<Vec2Int, 4> atAnchor = figure.GetRoomExitsOfTile({0, 0});
         if (atAnchor.empty()) {
             if (error) *error = "cant find rooms connected to origin point";
             return -1;
@@ -136,33 +136,63 @@ void RoomGrowth::FitSpecialShape(Room& room) {
                                                               neighbour->position, room.position, false);
 }
 
+namespace {
+
+using Containers = std::vector<LevelGeneratorParams::RoomTypeContainer>;
+
+// The kinds of the containers, each repeated by its count (as LevelGeneratorParams::GetAllTypes lists them),
+// handed to f until it returns false; without making the list, as this runs every attempt.
+template <class F>
+void ForEachKind(const Containers& containers, F&& f) {
+    for (const auto& c : containers)
+        for (int i = 0; i < c.count; ++i)
+            if (!f(c.RoomType.Get())) return;
+}
+
+size_t KindCount(const Containers& containers) {
+    size_t n = 0;
+    for (const auto& c : containers) n += static_cast<size_t>(std::max(c.count, 0));
+    return n;
+}
+
+// Nearest first, rooms of equal distance in the order they came (a stable sort that needs no buffer).
+void SortByDistance(std::vector<Room*>& rooms) {
+    for (size_t i = 1; i < rooms.size(); ++i) {
+        Room* room = rooms[i];
+        size_t j = i;
+        for (; j > 0 && room->distance < rooms[j - 1]->distance; --j) rooms[j] = rooms[j - 1];
+        rooms[j] = room;
+    }
+}
+
+}  // namespace
+
 bool RoomGrowth::AddSpecialRooms() {
-    std::stable_sort(deadEndRooms.begin(), deadEndRooms.end(),
-                     [](const Room* a, const Room* b) { return a->distance < b->distance; });
-    const std::vector<const RoomType*> boss = data_.GetBossRoomTypes();
-    const std::vector<const RoomType*> special = data_.GetAllTypes();
+    SortByDistance(deadEndRooms);
     if (settings_.CancelGenerationIfNotEnoughSpecialRoomSpace &&
-        deadEndRooms.size() < boss.size() + special.size()) {
+        deadEndRooms.size() < KindCount(data_.bossRooms) + KindCount(data_.specailRoomTypes)) {
         engine::Log::Info("DeadEnd count less than needed");
         return false;
     }
-    for (const RoomType* kind : boss) {
-        if (deadEndRooms.empty()) break;
+    ForEachKind(data_.bossRooms, [&](const RoomType* kind) {
+        if (deadEndRooms.empty()) return false;
         Room& room = *deadEndRooms.back();  // the farthest
         room.type = kind;
         room.Figure = settings_.starRoom;
         FitSpecialShape(room);
         deadEndRooms.pop_back();
-    }
-    for (const RoomType* kind : special) {
-        if (deadEndRooms.empty()) break;
+        return true;
+    });
+    ForEachKind(data_.specailRoomTypes, [&](const RoomType* kind) {
+        if (deadEndRooms.empty()) return false;
         const int index = GameRandom::Range(RandomType::levelGen, 0, static_cast<int>(deadEndRooms.size()));
         Room& room = *deadEndRooms[index];
         room.type = kind;
         room.Figure = data_.RoomLayoutPicker->emptyLayout.Room_Figure.Get();
         FitSpecialShape(room);
         deadEndRooms.erase(deadEndRooms.begin() + index);
-    }
+        return true;
+    });
     return true;
 }
 

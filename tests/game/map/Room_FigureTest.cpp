@@ -21,8 +21,12 @@ TEST(Room_FigureTest, ConnectionsExitsAndDistances) {
     EXPECT_EQ(hall.GetDistance_FromLocal({2, 0}, {-1, 0}), 2);  // either order
     EXPECT_EQ(hall.GetDistance_FromLocal({0, 1}, {2, 0}), 0);   // not listed
 
-    EXPECT_EQ(hall.GetRoomExitsOfTile({0, 0}), (std::vector<Vec2Int>{{-1, 0}, {0, 1}}));
-    EXPECT_EQ(hall.GetRoomExitsOfTile({1, 0}), (std::vector<Vec2Int>{{2, 0}}));
+    const auto exitsOf = [&](Vec2Int cell) {
+        const auto exits = hall.GetRoomExitsOfTile(cell);
+        return std::vector<Vec2Int>(exits.begin(), exits.end());
+    };
+    EXPECT_EQ(exitsOf({0, 0}), (std::vector<Vec2Int>{{-1, 0}, {0, 1}}));
+    EXPECT_EQ(exitsOf({1, 0}), (std::vector<Vec2Int>{{2, 0}}));
     EXPECT_TRUE(hall.IsRoomContainsPos({1, 0}));
     EXPECT_TRUE(hall.IsExitsContainsPos({0, 1}));
     EXPECT_FALSE(hall.IsExitsContainsPos({1, 0}));
