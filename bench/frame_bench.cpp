@@ -1,6 +1,6 @@
-// A frame of the shipped game's first level, as a player sees it: a frame of a still level, headless (update
-// and the recording renderer); and a frame in which the hovered cell changes, drawn by the off-screen
-// software renderer at the phone's 1080 x 1920.
+// A frame of the shipped game's first level, as a player sees it: a frame of a still level and one in which
+// the selected cell's cursor pulses, headless (update and the recording renderer); and the pulsing one drawn
+// by the off-screen software renderer at the phone's 1080 x 1920.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -85,30 +85,27 @@ void BM_LevelFrameStillHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameStillHeadless)->Unit(benchmark::kMicrosecond);
 
-// The pointer moves between two cells beside the start every frame, so every frame shows a change.
-void Hovering(benchmark::State& state, ShippedLevel& level) {
+// A tap selects the cell beside the start: the cursor tile then pulses, so every frame shows a change.
+void Selected(benchmark::State& state, ShippedLevel& level) {
     if (!level.ready()) return state.SkipWithError("the level never showed");
-    const engine::Vec2Int start = level.StartCell();
-    const engine::Vec2 a = level.CellOnScreen(start + engine::Vec2Int{1, 0});
-    const engine::Vec2 b = level.CellOnScreen(start + engine::Vec2Int{-1, 0});
-    bool onA = false;
-    for (auto _ : state) {
-        onA = !onA;
-        level.input().MouseMove(onA ? a : b);
-        level.Step();
-    }
+    const engine::Vec2 cell = level.CellOnScreen(level.StartCell() + engine::Vec2Int{1, 0});
+    level.input().TouchDown(1, cell);
+    level.Step();
+    level.input().TouchUp(1, cell);
+    level.Step();
+    for (auto _ : state) level.Step();
 }
 
 void BM_LevelFrameChangingHeadless(benchmark::State& state) {
     ShippedLevel level;
-    Hovering(state, level);
+    Selected(state, level);
 }
 BENCHMARK(BM_LevelFrameChangingHeadless)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelFrameChangingOffscreen1080x1920(benchmark::State& state) {
     ShippedLevel level(std::make_shared<engine::SdlOffscreenRenderer>(engine::Vec2Int{1080, 1920}),
                        {1080, 1920});
-    Hovering(state, level);
+    Selected(state, level);
 }
 BENCHMARK(BM_LevelFrameChangingOffscreen1080x1920)->Unit(benchmark::kMicrosecond);
 

@@ -148,6 +148,7 @@ void AnimationSystem::Render(World& world) {
             if (!a->enabled()) continue;
             a->Advance(a->unscaledTime ? world.time().unscaledDeltaTime : world.time().deltaTime);
             a->Apply();
+            if (a->isAnimating()) world.RequestFrame();
             applied_.emplace_back(a);
         }
         return true;

@@ -1,5 +1,6 @@
 // The routine scheduler: starting, waiting, resuming and stopping coroutines.
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -182,6 +183,30 @@ void RoutineScheduler::ResumeFrame() { ResumeWhere(IsFrameDue); }
 
 void RoutineScheduler::ResumeEndOfFrame() {
     ResumeWhere([](const RoutineTask& t, const RoutineScheduler&) { return t.wait == WaitKind::EndOfFrame; });
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    const Time& time = world_.time();
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& t : tasks_) {
+        if (t->finished) continue;
+        switch (t->wait) {
+            case WaitKind::NextFrame:
+            case WaitKind::EndOfFrame:
+            case WaitKind::FixedStep:
+            case WaitKind::Until:
+                return 0;
+            case WaitKind::Seconds:
+                if (time.timeScale > 0) soonest = std::min(soonest, (t->wakeTime - time.time) / time.timeScale);
+                break;
+            case WaitKind::RealSeconds:
+                soonest = std::min(soonest, t->wakeTime - time.unscaledTime);
+                break;
+            default:
+                break;  // a parent waits for its child, which is a task of its own
+        }
+    }
+    return std::max(0.0, soonest);
 }
 
 size_t RoutineScheduler::RunningCount() const {

@@ -41,6 +41,9 @@ public:
     void ResumeEndOfFrame();
 
     size_t RunningCount() const;
+    // Real seconds until a routine is due: 0 for one that waits for a frame or a fixed step or polls a
+    // condition, infinity when none waits (game seconds do not pass while the time scale is 0).
+    double SecondsUntilDue() const;
     World& world() const { return world_; }
 
 private:

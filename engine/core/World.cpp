@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "engine/core/Content.h"
@@ -102,6 +103,7 @@ void World::Step(float realDelta) {
     time_.unscaledTime += realDelta;
     time_.deltaTime = std::min(realDelta, time_.maximumDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
+    frameWantedAt_ = std::numeric_limits<double>::infinity();
 
     ApplyPendingLoad();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(*this);
@@ -121,6 +123,20 @@ void World::Step(float realDelta) {
     routines_.ResumeEndOfFrame();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
     ProcessDestroyQueue();
+}
+
+void World::RequestFrameIn(double seconds) {
+    frameWantedAt_ = std::min(frameWantedAt_, time_.unscaledTime + std::max(seconds, 0.0));
+}
+
+double World::SecondsUntilNextFrame() const {
+    // A component waiting to start starts in the next frame, unless it waits to be enabled first.
+    const bool startDue = std::any_of(pendingStart_.begin(), pendingStart_.end(),
+                                      [](const Component* c) { return !c->started_ && c->isActiveAndEnabled(); });
+    if (redrawRequested_ || pendingLoad_ || startDue || !destroyObjects_.empty() || !destroyComponents_.empty())
+        return 0;
+    const double untilRequest = frameWantedAt_ - time_.unscaledTime;
+    return std::max(0.0, std::min(untilRequest, routines_.SecondsUntilDue()));
 }
 
 void World::RunFixedSteps() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -52,6 +53,22 @@ public:
     // One frame of realDelta seconds: scene loads, input, fixed steps, Update, routines, LateUpdate,
     // rendering, end-of-frame routines, then pending destruction.
     void Step(float realDelta);
+
+    // --- frames on demand ---
+    // A frame is drawn only when what it shows has changed (the render system compares it with the last one
+    // shown), and between frames a driver may wait for input. These tell the world what it cannot see for
+    // itself; a request made during a frame holds for the next one.
+    // Draws the next frame even if it shows nothing new (a window event, a screenshot).
+    void RequestRedraw() { redrawRequested_ = true; }
+    // Whether a redraw was asked for, clearing the request (the render system calls it once a frame).
+    bool TakeRedrawRequest() { return std::exchange(redrawRequested_, false); }
+    // Something moves or counts down: the next frame is wanted at the normal rate.
+    void RequestFrame() { RequestFrameIn(0); }
+    // A frame is wanted within that many seconds of real time (a timer that runs out then).
+    void RequestFrameIn(double seconds);
+    // How long a driver may wait for input before the next frame, in real seconds: 0 while something moves
+    // or is pending, else until the earliest request or timed routine; infinity when nothing waits.
+    double SecondsUntilNextFrame() const;
 
     // --- objects ---
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
@@ -156,6 +173,8 @@ private:
     std::vector<EngineSystem*> systems_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    bool redrawRequested_ = true;  // the first frame is always drawn
+    double frameWantedAt_ = 0;     // unscaled time of the earliest frame asked for during this frame
     int buildDepth_ = 0;
 };
 

@@ -23,6 +23,7 @@ struct SpriteDraw {
     bool flipX = false, flipY = false;
     Color tint;
     BlendMode blend = BlendMode::Alpha;
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 struct TextDraw {
@@ -31,6 +32,7 @@ struct TextDraw {
     std::string text;  // UTF-8, one line, no tags
     Vec2 baseline;     // the left end of the baseline
     Color color;
+    bool operator==(const TextDraw&) const = default;
 };
 
 struct LineMetrics {
@@ -50,12 +52,20 @@ public:
     // Ends the frame: writes the screenshots asked for since the last frame, then shows it.
     virtual void EndFrame() = 0;
 
+    // Whether the backend keeps the pixels of its last frame (an off-screen surface does; a window's buffers
+    // need not): then a frame may redraw only the area that changed.
+    virtual bool KeepsFrame() const { return false; }
+    // Limits the next frame, its clear included, to an area of the screen; asked only of a backend that keeps
+    // its frame, and lifted when the frame ends.
+    virtual void ClipNextFrame(const Rect& area) { (void)area; }
+
     // Text measurement for layout, in pixels.
     virtual float MeasureText(const FontFace& face, int pixelSize, std::string_view utf8) = 0;
     virtual LineMetrics Metrics(const FontFace& face, int pixelSize) = 0;
 
     // Saves the next finished frame to a PNG file (the game's screenshot key, tests).
     void RequestScreenshot(std::filesystem::path file) { pendingScreenshot_ = std::move(file); }
+    bool screenshotRequested() const { return !pendingScreenshot_.empty(); }
 
 protected:
     std::filesystem::path pendingScreenshot_;

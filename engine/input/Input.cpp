@@ -114,7 +114,7 @@ void Input::Apply(const InputEvent& e) {
     }
 }
 
-void Input::BeginFrame(World&) {
+void Input::BeginFrame(World& world) {
     // Last frame's ended touches go; the others start this frame stationary.
     std::erase_if(fingers_, [](const Finger& f) {
         return f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled;
@@ -140,6 +140,8 @@ void Input::BeginFrame(World&) {
 
     touches_.clear();
     for (const Finger& f : fingers_) touches_.push_back(f.touch);
+    // A held key, button or finger is read every frame (a hold to restart, a drag): frames keep coming.
+    if (keysHeld_.any() || mouseHeld_.any() || !fingers_.empty()) world.RequestFrame();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -66,6 +67,7 @@ void ParticleEmitter::Update() {
         p.position += Vec3(p.velocity * dt);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life; });
+    if (!isFinished()) world().RequestFrame();
     if (!playing_) return;
     playedFor_ += dt;
     if (rate > 0) {

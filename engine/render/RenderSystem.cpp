@@ -40,11 +40,25 @@ void RenderSystem::Render(World& world) {
     });
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    backend_->BeginFrame(ScreenSize(world),
-                         cameras.empty() ? Color::Black() : cameras.front()->backgroundColor);
+    recorder_.Record(frame_, ScreenSize(world),
+                     cameras.empty() ? Color::Black() : cameras.front()->backgroundColor);
     for (const Camera* camera : cameras) DrawWorld(world, *camera);
-    for (ScreenOverlay* overlay : overlays_) overlay->DrawOverlay(world, *backend_);
-    backend_->EndFrame();
+    for (ScreenOverlay* overlay : overlays_) overlay->DrawOverlay(world, recorder_);
+
+    const bool forced = world.TakeRedrawRequest() || backend_->screenshotRequested();
+    const bool changed = !anyShown_ || !(frame_ == shown_);
+    if (!changed && !forced) return;
+    if (changed) world.RequestFrame();
+    // A backend that keeps its pixels redraws only where the frame changed.
+    if (anyShown_ && !forced && backend_->KeepsFrame() && frame_.size == shown_.size &&
+        frame_.clear == shown_.clear) {
+        if (const std::optional<Rect> area = FrameRecorder::ChangedArea(shown_, frame_, *backend_))
+            backend_->ClipNextFrame(*area);
+    }
+    FrameRecorder::Replay(frame_, *backend_);
+    std::swap(frame_, shown_);
+    anyShown_ = true;
+    ++framesDrawn_;
 }
 
 void RenderSystem::DrawWorld(const World& world, const Camera& camera) {
@@ -75,7 +89,7 @@ void RenderSystem::DrawWorld(const World& world, const Camera& camera) {
         if (c.x + reach < view.x || c.x - reach > view.x + view.width || c.y + reach < view.y ||
             c.y - reach > view.y + view.height)
             continue;
-        backend_->DrawSprite(d);
+        recorder_.DrawSprite(d);
     }
 }
 

@@ -1,6 +1,11 @@
 // RenderSystem: draws a frame after LateUpdate. For each camera (by depth) it sorts the world's quads and
 // draws those in view; then it draws its overlays over the world, in the order they were added (the UI is
 // one: see ui/UiRenderer.h). Installed as a service and system.
+//
+// A frame is recorded first and reaches the backend only when it differs from the frame on the screen, or
+// when the world asks for a redraw (a window event) or a screenshot is due: a still screen costs no drawing
+// and no presenting. A frame that changed asks the world for the next one, since a change seldom comes
+// alone (an animation, a move).
 #pragma once
 
 #include <filesystem>
@@ -9,6 +14,7 @@
 
 #include "engine/core/World.h"
 #include "engine/graphics/RenderBackend.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {
@@ -25,20 +31,28 @@ public:
 
 class RenderSystem : public EngineSystem {
 public:
-    explicit RenderSystem(std::shared_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
+    explicit RenderSystem(std::shared_ptr<RenderBackend> backend)
+        : backend_(std::move(backend)), recorder_(*backend_) {}
 
     void Render(World& world) override;
     RenderBackend& backend() const { return *backend_; }
+    // How many frames reached the backend.
+    long framesDrawn() const { return framesDrawn_; }
     // Drawn after the world in every frame from now on; the overlay must outlive the render system.
     void AddOverlay(ScreenOverlay* overlay) { overlays_.push_back(overlay); }
 
-    // Saves the next drawn frame as a PNG file.
+    // Saves the next frame as a PNG file; that frame is drawn even if nothing changed.
     void RequestScreenshot(std::filesystem::path file) { backend_->RequestScreenshot(std::move(file)); }
 
 private:
     void DrawWorld(const World& world, const Camera& camera);
 
     std::shared_ptr<RenderBackend> backend_;
+    FrameRecorder recorder_;
+    RecordedFrame frame_;  // being recorded
+    RecordedFrame shown_;  // on the screen
+    bool anyShown_ = false;
+    long framesDrawn_ = 0;
     std::vector<WorldQuad> quads_;
     std::vector<ScreenOverlay*> overlays_;
 };

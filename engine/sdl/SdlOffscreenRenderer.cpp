@@ -35,6 +35,7 @@ void SdlOffscreenRenderer::BeginFrame(Vec2Int size, Color clear) {
     if (size.x > 0 && size.y > 0 && !(size == size_)) {
         Destroy();
         Create(size);
+        clip_.reset();  // a new surface holds no frame to draw over
     }
     if (!renderer_) return;
     SdlRenderer::BeginFrame(size, clear);

@@ -13,6 +13,8 @@ public:
 
     // Resizes the surface to the screen size the frame asks for.
     void BeginFrame(Vec2Int size, Color clear) override;
+    // The surface holds the last frame until the next one draws over it.
+    bool KeepsFrame() const override { return true; }
     Vec2Int size() const { return size_; }
     // A pixel of the last frame, in screen points (from the bottom-left, y up); clear outside the surface.
     Color Pixel(int x, int y) const;

@@ -19,6 +19,22 @@ Uint8 Channel(float v) {
 
 // Unused text textures are dropped after this many frames.
 constexpr long kTextTextureFrames = 120;
+// Whether every pixel of the image is fully opaque, so that drawing it needs no blending.
+bool IsOpaque(SDL_Surface* image) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
 }  // namespace
 
 bool SaveSurfacePng(SDL_Surface* surface, const std::filesystem::path& file) {
@@ -50,11 +66,15 @@ void SdlRenderer::DropTextures() {
 SDL_Texture* SdlRenderer::TextureFor(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* t = IMG_LoadTexture(renderer_, file.c_str());
-    if (!t)
+    SDL_Surface* image = IMG_Load(file.c_str());
+    SDL_Texture* t = image ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
+    if (!t) {
         Log::Error("Cannot load the image " + file + ": " + IMG_GetError());
-    else
+    } else {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        if (IsOpaque(image)) opaque_.insert(t);
+    }
+    if (image) SDL_FreeSurface(image);
     textures_[file] = t;
     return t;
 }
@@ -66,7 +86,15 @@ void SdlRenderer::BeginFrame(Vec2Int, Color clear) {
     height_ = h;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
-    SDL_RenderClear(renderer_);
+    if (!clip_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // Clearing ignores the clip: the area is filled instead.
+    const SDL_Rect area{static_cast<int>(clip_->x), height_ - static_cast<int>(clip_->y + clip_->height),
+                        static_cast<int>(clip_->width), static_cast<int>(clip_->height)};
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_RenderFillRect(renderer_, &area);
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
@@ -80,7 +108,10 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     int flip = SDL_FLIP_NONE;
     if (d.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (d.flipY) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureBlendMode(t, d.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const bool opaque = d.blend == BlendMode::Alpha && d.tint.a >= 1 && opaque_.count(t);
+    SDL_SetTextureBlendMode(t, d.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                               : opaque                        ? SDL_BLENDMODE_NONE
+                                                               : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, Channel(d.tint.r), Channel(d.tint.g), Channel(d.tint.b));
     SDL_SetTextureAlphaMod(t, Channel(d.tint.a));
     SDL_RenderCopyExF(renderer_, t, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
@@ -132,6 +163,10 @@ SDL_Surface* SdlRenderer::ReadFrame() const {
 }
 
 void SdlRenderer::EndFrame() {
+    if (clip_) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        clip_.reset();
+    }
     if (!pendingScreenshot_.empty()) {
         SDL_Surface* s = ReadFrame();
         SaveSurfacePng(s, pendingScreenshot_);

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/graphics/RenderBackend.h"
@@ -27,6 +29,7 @@ public:
     void FillRect(const Rect& rect, Color color) override;
     void DrawText(const TextDraw& draw) override;
     void EndFrame() override;
+    void ClipNextFrame(const Rect& area) override { clip_ = area; }
     float MeasureText(const FontFace& face, int pixelSize, std::string_view utf8) override;
     LineMetrics Metrics(const FontFace& face, int pixelSize) override;
 
@@ -42,6 +45,7 @@ protected:
 
     SDL_Renderer* renderer_ = nullptr;
     int height_ = 0;
+    std::optional<Rect> clip_;  // the part of the screen the next or current frame draws
 
 private:
     SDL_Texture* TextureFor(const std::string& file);
@@ -53,6 +57,7 @@ private:
 
     SdlFonts fonts_;
     std::map<std::string, SDL_Texture*> textures_;
+    std::set<const SDL_Texture*> opaque_;  // textures without a transparent pixel
     // Text textures by the font they were drawn with (a font file at a pixel size), then by text: a face
     // that resolves to another file, as a language switch may, never reuses another font's texture.
     std::map<TTF_Font*, std::map<std::string, TextTexture, std::less<>>> texts_;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -77,34 +78,78 @@ PresentationBackends SdlWindowDriver::Backends() {
     return b;
 }
 
+namespace {
+
+// Window events after which the window's pixels must be drawn again, even if the frame is unchanged.
+bool NeedsRedraw(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void SdlWindowDriver::HandleEvent(World& world, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            world.Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            world.applicationPause.Invoke(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            world.applicationPause.Invoke(false);
+            world.RequestRedraw();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.applicationFocus.Invoke(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.applicationFocus.Invoke(false);
+            if (NeedsRedraw(e.window)) world.RequestRedraw();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            world.RequestRedraw();
+            break;
+        default:
+            break;
+    }
+    for (auto& h : handlers_) h(e);
+}
+
 void SdlWindowDriver::PumpEvents(World& world) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                world.Quit();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                world.applicationPause.Invoke(true);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                world.applicationPause.Invoke(false);
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.applicationFocus.Invoke(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.applicationFocus.Invoke(false);
-                break;
-            default:
-                break;
-        }
-        for (auto& h : handlers_) h(e);
-    }
+    while (SDL_PollEvent(&e)) HandleEvent(world, e);
 }
 
 void SdlWindowDriver::Run(World& world, long maxFrames) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto secondsSince = [&](Uint64 since) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - since) / static_cast<double>(frequency);
+    };
     Uint64 last = SDL_GetPerformanceCounter();
     for (long frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
+        if (frame > 0) {
+            // Sleep off what is left of the frame (vsync, when present, does the rest; the game may set the
+            // rate). When nothing moves, go on waiting for an event until the world's next timed change; never
+            // longer than the longest frame the clock counts in full, so that game time keeps up with real time.
+            const int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : settings_.targetFps;
+            const double frameSeconds = 1.0 / fps;
+            const double used = secondsSince(last);
+            if (used < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - used) * 1000.0));
+            const double idle = std::min<double>(world.SecondsUntilNextFrame(), world.time().maximumDeltaTime);
+            const double left = idle - secondsSince(last);
+            if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+        }
         PumpEvents(world);
         if (world.quitRequested()) break;
 
@@ -113,13 +158,6 @@ void SdlWindowDriver::Run(World& world, long maxFrames) {
         last = now;
         world.Step(static_cast<float>(delta));
         if (world.quitRequested()) break;
-
-        // Sleep off what is left of the frame; vsync, when present, does the rest. The game may set the rate.
-        const int fps = world.time().targetFrameRate > 0 ? world.time().targetFrameRate : settings_.targetFps;
-        const double frameSeconds = 1.0 / fps;
-        const double used =
-            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-        if (used < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - used) * 1000.0));
     }
 }
 

@@ -1,5 +1,6 @@
-// The SDL2 window driver: opens the game window, runs the world at a target of 60 frames a second and
-// ends when the window is closed or the game asks to quit. Linked into the game executable only.
+// The SDL2 window driver: opens the game window, runs the world at a target of 60 frames a second while
+// anything moves, waits for input while nothing does (see World::SecondsUntilNextFrame), and ends when the
+// window is closed or the game asks to quit. Linked into the game executable only.
 #pragma once
 
 #include <functional>
@@ -59,6 +60,9 @@ private:
     // left and top sides in x and y and its whole width and height in w and h. `asked` when the display's
     // area is unknown.
     SDL_Rect FitToDisplay(int display, SDL_Rect frame, SDL_Rect asked) const;
+    // Hands an event to the world and the backends; window events that spoil the window's pixels ask for a
+    // redraw.
+    void HandleEvent(World& world, const SDL_Event& e);
 
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;

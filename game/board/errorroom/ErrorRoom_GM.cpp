@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void ErrorRoom_GM::Read(engine::FieldReader& r) {
 }
 
 void ErrorRoom_GM::Update() {
+    world().RequestFrame();  // the icons keep changing while the room is shown
     if (curentDelay > 0) {
         curentDelay -= time().deltaTime;
         return;

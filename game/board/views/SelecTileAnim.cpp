@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ float SelecTileAnim::Lerp_Func(double gameTime) const {
 void SelecTileAnim::Update() {
     const float grow = dif * dif_mult * Lerp_Func(time().time);
     transform().localScale = {start.x + grow, start.y + grow, start.z};
+    world().RequestFrame();  // the cursor pulses while it is shown
 }
 
 ENGINE_COMPONENT(SelecTileAnim);

@@ -167,6 +167,10 @@ void SaveLoadController::WriteContainer() {
     if (fullSaveData) bs.SaveFile(ProfileName, *fullSaveData);
 }
 
+void SaveLoadController::Update() {
+    if (requestedSaveWrite) world().RequestFrame();  // written in the next fixed step, not a still minute later
+}
+
 void SaveLoadController::FixedUpdate() {
     if (requestedSaveWrite) WriteContainer();
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/presentation/camera/UICameraMovementController.h"
 
 namespace game {
@@ -13,7 +14,9 @@ void MoveCameraField::Read(engine::FieldReader& r) {
 }
 
 void MoveCameraField::Update() {
-    if (isActivated && m_Controller) m_Controller->MoveCamera(direction * speed);
+    if (!isActivated || !m_Controller) return;
+    m_Controller->MoveCamera(direction * speed);
+    world().RequestFrame();
 }
 
 ENGINE_COMPONENT(MoveCameraField);

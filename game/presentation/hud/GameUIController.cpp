@@ -66,6 +66,7 @@ int GameUIController::QueuedIconCount() const {
 
 // Every request runs on its own clock: an icon when its delay runs out, then the next one a delay later.
 void GameUIController::Update() {
+    if (!list.empty()) world().RequestFrame();  // transfers wait their turn
     for (float& delay : delayList) delay -= time().deltaTime;
     for (size_t i = 0; i < list.size();) {
         if (delayList[i] <= 0) {

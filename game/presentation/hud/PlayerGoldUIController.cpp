@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerGoldController.h"
 
@@ -33,6 +34,7 @@ void PlayerGoldUIController::UpdateText(const game::PlayerGoldController& gold) 
 
 void PlayerGoldUIController::Update() {
     if (!needChange) return;
+    world().RequestFrame();  // the shown gold counts towards the real one
     if (delay > 0) {
         delay -= time().deltaTime;
         return;

@@ -34,6 +34,7 @@ void TransferAnimationUIObject::StartTransfer(engine::Vec3 target, engine::Vec3 
 
 void TransferAnimationUIObject::Update() {
     if (!isTransfering) return;
+    world().RequestFrame();
     const float dt = time().deltaTime;
     engine::Transform& t = transform();
     const engine::Vec3 position = t.position();

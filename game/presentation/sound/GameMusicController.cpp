@@ -44,6 +44,9 @@ void GameMusicController::Update() {
     // A frame longer than the lead (a level being generated) can let the song end unseen: go on all the same.
     const bool endedUnseen = songStarted_ && !audioSource->isPlaying();
     if (endedUnseen || audioSource->time() >= curentSongTime - kSwitchAhead) SetRandomSong();
+    // The next song starts on time even while the screen is still.
+    if (audioSource->isPlaying())
+        world().RequestFrameIn(std::max(0.0f, curentSongTime - kSwitchAhead - audioSource->time()));
 }
 
 void GameMusicController::RefillBag() {

@@ -15,6 +15,7 @@ void DelaySetActive::Read(engine::FieldReader& r) {
 }
 
 void DelaySetActive::FixedUpdate() {
+    world().RequestFrame();  // the timer runs in fixed steps, which come with frames
     timer -= time().fixedDeltaTime;
     if (timer > 0) return;
     if (ObjToActivate) ObjToActivate->SetActive(setActive);
@@ -34,6 +35,7 @@ void DestroyGameobject::DestroyObj() {
 
 void DestroyGameobject::FixedUpdate() {
     if (!destroyOnTimer) return;
+    world().RequestFrame();
     destroyTime -= time().fixedDeltaTime;
     if (destroyTime <= 0) DestroyObj();
 }

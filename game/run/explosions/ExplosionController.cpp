@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/board/hub/GameMapRoomUnlockController.h"
 #include "game/board/hub/GameTilemapController.h"
 #include "game/board/hub/LevelMapRenderer.h"
@@ -135,6 +136,7 @@ std::shared_ptr<ExplosionResult> ExplosionController::Explode_Fake(
 }
 
 void ExplosionController::Update() {
+    if (curentDelay > 0 || !queue.IsEmpty()) world().RequestFrame();  // explosions shown one after another
     if (curentDelay > 0) {
         curentDelay -= time().deltaTime;
         return;

@@ -74,6 +74,7 @@ void BossRush_Timer::OnPlayerAction() {
 
 void BossRush_Timer::Update() {
     if (!isWorking || !isWorkingGlobal) return;
+    world().RequestFrame();  // the time shown changes
     curentTime += time().deltaTime;
     UpdateText();
     if (curentTime >= targetTime) TimerEnd();  // after the text: what time up shows stays

@@ -2,6 +2,7 @@
 #include "game/run/player/PlayerActionController.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerItemsController.h"
 
@@ -24,6 +25,7 @@ void PlayerActionController::Update() {
     if (justUsed) {
         justUsed = false;
         isNextFrame = true;
+        world().RequestFrame();  // the frame after an action is told of it
     }
 }
 

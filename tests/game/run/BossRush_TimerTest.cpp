@@ -119,6 +119,29 @@ TEST_F(TimerTest, HeldTimersStandStillAndAClearedDamageKeepsTheHearts) {
     EXPECT_EQ(Hearts(), "rr");
 }
 
+TEST_F(TimerTest, ItsChangingTextDrawsEveryFrameAndAHeldTimerLetsTheScreenRest) {
+    content.AddTemplate("test/ShownTimerText", R"({"name": "TimerText", "components": [
+        {"type": "RectTransform", "size": [200, 50]}, {"type": "Text"}]})");
+    timer->timerText_prefab = content.FindTemplate("test/ShownTimerText");
+    Start(30);
+    StepSeconds(0.5);  // the rooms have appeared
+    const engine::RenderSystem& render = *present->render;
+    long drawn = render.framesDrawn();
+    Step(10);
+    EXPECT_EQ(render.framesDrawn(), drawn + 10) << "the time shown changes every frame";
+    EXPECT_EQ(world->SecondsUntilNextFrame(), 0);
+
+    BossRush_Timer::StopAllTimer();
+    Step(2);
+    drawn = render.framesDrawn();
+    Step(30);
+    EXPECT_EQ(render.framesDrawn(), drawn) << "a held timer shows the same time";
+    EXPECT_GT(world->SecondsUntilNextFrame(), 0.1) << "a driver may wait for input";
+    BossRush_Timer::StartAllTimer();
+    Step();
+    EXPECT_EQ(render.framesDrawn(), drawn + 1);
+}
+
 TEST_F(TimerTest, WithTimersTurnedOffALevelPlaysWithoutTextOrDamage) {
     game::GamePlayOptions::data.stopTimers = true;
     Start(1);
