@@ -66,6 +66,10 @@ public:
 
     // Delivers the answers posted before this frame began.
     void BeginFrame(World& world) override;
+    // Answers still to deliver ask for the next frame.
+    void EndFrame(World& world) override {
+        if (!posted_.empty()) world.RequestFrame();
+    }
 
 protected:
     // Queues an answer for the start of the next frame.

@@ -140,8 +140,11 @@ void Input::BeginFrame(World& world) {
 
     touches_.clear();
     for (const Finger& f : fingers_) touches_.push_back(f.touch);
-    // A held key, button or finger is read every frame (a hold to restart, a drag): frames keep coming.
-    if (keysHeld_.any() || mouseHeld_.any() || !fingers_.empty()) world.RequestFrame();
+    // A held key, button or finger is read every frame (a hold to restart, a drag): frames keep coming. So they
+    // do for a moment after any input, so that what answers it in a fixed step or a frame later is shown.
+    if (!events_.empty()) lastEventTime_ = world.time().unscaledTime;
+    const bool recent = lastEventTime_ >= 0 && world.time().unscaledTime - lastEventTime_ < kAfterInputSeconds;
+    if (keysHeld_.any() || mouseHeld_.any() || !fingers_.empty() || recent) world.RequestFrame();
 }
 
 }  // namespace engine

@@ -77,7 +77,9 @@ private:
     void ReleaseAll();
 
     std::shared_ptr<InputBackend> backend_;
+    static constexpr double kAfterInputSeconds = 0.1;
     std::vector<InputEvent> events_;
+    double lastEventTime_ = -1;  // unscaled time of the latest frame with input events
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     Vec2 mouse_;

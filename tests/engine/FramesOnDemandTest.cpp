@@ -136,7 +136,7 @@ TEST_F(FramesOnDemandTest, TheWorldTellsHowLongADriverMayWaitForInput) {
         f.Step(2);
         EXPECT_EQ(world.SecondsUntilNextFrame(), 0) << b.what;
         b.stop();
-        f.Step(3);
+        f.driver->RunFor(0.2);  // input keeps frames coming a moment longer
         EXPECT_GT(world.SecondsUntilNextFrame(), 1e9) << b.what << " has ended";
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/presentation/hud/ItemTextUIObject.h"
 #include "game/run/items/Item.h"
@@ -60,6 +61,7 @@ void GameUI_ItemShower::AddToQueue(GameUI_ItemShower_Element* element) {
 }
 
 void GameUI_ItemShower::FixedUpdate() {
+    if (isWorking && !instantiationQueue.empty()) world().RequestFrame();  // the next pop-up waits its turn
     if (isWorking && !currentInstance) InstantiateNextInQueue();
 }
 

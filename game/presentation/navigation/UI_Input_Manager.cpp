@@ -42,6 +42,7 @@ void UI_Input_Manager::OnDestroy() {
 
 void UI_Input_Manager::Update() {
     if (!startComplete || action_queue.empty()) return;
+    world().RequestFrame();  // the queued actions run one a frame
     if (EventSystem && EventSystem->alreadySelecting()) return;
     if (action_queue.front()->Action(*this)) action_queue.erase(action_queue.begin());
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/foundation/localization/MainLocalizationController.h"
 #include "game/meta/statistics/MainStatisticsCollector.h"
 #include "game/meta/wallet/MainCurencyController.h"
@@ -33,6 +34,7 @@ void StatisticsWindow::OnEnable() {
 }
 
 void StatisticsWindow::FixedUpdate() {
+    world().RequestFrame();  // the play time shown runs on
     if (stats && totalPlayTime) totalPlayTime->SetText(stats->GetTimePlayed());
 }
 

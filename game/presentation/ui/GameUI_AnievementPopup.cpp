@@ -69,7 +69,10 @@ void GameUI_AnievementPopup::SetUp(const Achievment& achievement) {
 
 void GameUI_AnievementPopup::Update() {
     shownFor_ += time().unscaledDeltaTime;
-    if (shownFor_ >= timeAlive) world().Destroy(&gameObject());
+    if (shownFor_ >= timeAlive)
+        world().Destroy(&gameObject());
+    else
+        world().RequestFrameIn(timeAlive - shownFor_);  // it goes on time on a still screen too
 }
 
 ENGINE_COMPONENT(GameUI_AnievementPopup);
