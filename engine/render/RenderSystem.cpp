@@ -47,8 +47,10 @@ void RenderSystem::Render(World& world) {
 
     const bool forced = world.TakeRedrawRequest() || backend_->screenshotRequested();
     const bool changed = !anyShown_ || !(frame_ == shown_);
+    const double now = world.time().unscaledTime;
+    if (changed) lastChangeAt_ = now;
+    if (now - lastChangeAt_ < kFramesAfterChangeSeconds) world.RequestFrame();
     if (!changed && !forced) return;
-    if (changed) world.RequestFrame();
     // A backend that keeps its pixels redraws only where the frame changed.
     if (anyShown_ && !forced && backend_->KeepsFrame() && frame_.size == shown_.size &&
         frame_.clear == shown_.clear) {

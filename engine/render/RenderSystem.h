@@ -4,8 +4,9 @@
 //
 // A frame is recorded first and reaches the backend only when it differs from the frame on the screen, or
 // when the world asks for a redraw (a window event) or a screenshot is due: a still screen costs no drawing
-// and no presenting. A frame that changed asks the world for the next one, since a change seldom comes
-// alone (an animation, a move).
+// and no presenting. Frames keep coming for a moment after any change, since a change seldom comes alone:
+// whatever shows something new at least that often (an animation, a glide, a typewriter, a clock in
+// tenths) keeps the screen alive by itself, with no call of its own.
 #pragma once
 
 #include <filesystem>
@@ -52,6 +53,9 @@ private:
     RecordedFrame frame_;  // being recorded
     RecordedFrame shown_;  // on the screen
     bool anyShown_ = false;
+    // Frames are wanted this long (real seconds) after the last frame that showed something new.
+    static constexpr double kFramesAfterChangeSeconds = 0.25;
+    double lastChangeAt_ = -kFramesAfterChangeSeconds;
     long framesDrawn_ = 0;
     std::vector<WorldQuad> quads_;
     std::vector<ScreenOverlay*> overlays_;

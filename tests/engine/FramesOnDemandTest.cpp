@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -87,13 +88,16 @@ TEST_F(FramesOnDemandTest, TheWorldTellsHowLongADriverMayWaitForInput) {
     f.Load(kScene);
     engine::World& world = *f.world;
     f.Step(2);
+    f.driver->RunFor(0.3);  // the first frame's change is past
     EXPECT_EQ(world.SecondsUntilNextFrame(), std::numeric_limits<double>::infinity()) << "a still scene";
 
-    // A visible change asks for the next frame, in case more follow.
+    // A visible change asks for frames a moment longer, in case more follow.
     Moved("Red").localPosition.x += 1;
     f.Step();
     EXPECT_EQ(world.SecondsUntilNextFrame(), 0);
-    f.Step();
+    f.driver->RunFor(0.2);
+    EXPECT_EQ(world.SecondsUntilNextFrame(), 0);
+    f.driver->RunFor(0.1);
     EXPECT_GT(world.SecondsUntilNextFrame(), 1e9);
 
     // Timed routines wake the world on time, in real seconds: game seconds pass at the time scale.
@@ -136,9 +140,63 @@ TEST_F(FramesOnDemandTest, TheWorldTellsHowLongADriverMayWaitForInput) {
         f.Step(2);
         EXPECT_EQ(world.SecondsUntilNextFrame(), 0) << b.what;
         b.stop();
-        f.driver->RunFor(0.2);  // input keeps frames coming a moment longer
+        f.driver->RunFor(0.3);  // input and a change keep frames coming a moment longer
         EXPECT_GT(world.SecondsUntilNextFrame(), 1e9) << b.what << " has ended";
     }
+}
+
+// Shows a letter of its line at once and one more every tenth of a second, from its Update, asking for no
+// frame.
+class Typist : public engine::Component {
+public:
+    engine::Text* text = nullptr;
+    std::string line;
+    void Update() override {
+        for (since_ += time().deltaTime; since_ >= 0.1f && shown_ < line.size(); since_ -= 0.1f)
+            text->SetText(line.substr(0, ++shown_));
+    }
+
+private:
+    float since_ = 0.1f;
+    size_t shown_ = 0;
+};
+
+// Hides its object once shown for two seconds, counted in its Update; asks for a frame at that time.
+class TimedHide : public engine::Component {
+public:
+    void Update() override {
+        shownFor_ += time().unscaledDeltaTime;
+        if (shownFor_ >= 2) gameObject().SetActive(false);
+        else world().RequestFrameIn(2 - shownFor_);
+    }
+
+private:
+    double shownFor_ = 0;
+};
+
+TEST_F(FramesOnDemandTest, AWindowRestsOnAStillSceneAndShowsWhatChangesByItselfOrOnTime) {
+    f.Load(kScene);
+    f.Step(2);
+    f.driver->RunFor(0.3);  // the first frame's change is past
+    const long still = Drawn();
+    EXPECT_LE(f.driver->RunAsWindow(10), 31) << "a still scene wakes only to keep the clock";
+    EXPECT_EQ(Drawn(), still);
+
+    auto* typist = f.Find("Canvas/Label")->AddComponent<Typist>();
+    typist->text = f.Find("Canvas/Label")->GetComponent<engine::Text>();
+    typist->line = "a line typed slowly";  // 19 letters: 1.9 s
+    EXPECT_GE(f.driver->RunAsWindow(2), 110) << "frames come at the frame rate while letters appear";
+    EXPECT_EQ(typist->text->text(), typist->line);
+    f.driver->RunAsWindow(1);
+    EXPECT_LE(f.driver->RunAsWindow(10), 31) << "the typed line stands still";
+
+    f.Find("Green")->AddComponent<TimedHide>();
+    f.driver->RunAsWindow(1.9);
+    EXPECT_TRUE(f.Find("Green")->activeSelf());
+    const long beforeHide = Drawn();
+    EXPECT_LE(f.driver->RunAsWindow(0.1 + 1.0 / 60), 3) << "the window waits for the timer";
+    EXPECT_FALSE(f.Find("Green")->activeSelf()) << "the timer ends on time";
+    EXPECT_EQ(Drawn(), beforeHide + 1);
 }
 
 TEST(FramesOnDemandPixelsTest, AFrameRedrawnWhereItChangedHasThePixelsOfOneDrawnWhole) {

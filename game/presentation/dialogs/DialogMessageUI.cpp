@@ -109,6 +109,7 @@ void DialogMessageUI::OnDisable() {
 
 void DialogMessageUI::Update() {
     Step(time().deltaTime);
+    if (isPrinting) world().RequestFrame();  // the typewriter and the timed skip run on a still screen too
 }
 
 void DialogMessageUI::Step(float frameTime) {
