@@ -89,6 +89,10 @@ public:
     void BeginFrame(World& world) override;
     // The same, outside a world's frame (tools and tests that drive a client alone).
     void DeliverAnswers();
+    // Answers still to deliver ask for the next frame (a still screen must not hold them back).
+    void EndFrame(World& world) override {
+        if (!posted_.empty()) world.RequestFrame();
+    }
 
 protected:
     // Queues an answer for the start of the next frame.

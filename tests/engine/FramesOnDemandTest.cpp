@@ -7,12 +7,15 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/ads/ScriptedAdNetwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlOffscreenRenderer.h"
+#include "engine/services/ScriptedGameServices.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/PresentationFixture.h"
 
@@ -197,6 +200,41 @@ TEST_F(FramesOnDemandTest, AWindowRestsOnAStillSceneAndShowsWhatChangesByItselfO
     EXPECT_LE(f.driver->RunAsWindow(0.1 + 1.0 / 60), 3) << "the window waits for the timer";
     EXPECT_FALSE(f.Find("Green")->activeSelf()) << "the timer ends on time";
     EXPECT_EQ(Drawn(), beforeHide + 1);
+}
+
+// Calls its function in its first Update, as the game asks a service during a frame.
+class Asker : public engine::Component {
+public:
+    std::function<void()> ask;
+    void Update() override {
+        if (ask) std::exchange(ask, nullptr)();
+    }
+};
+
+TEST_F(FramesOnDemandTest, AServiceAnswerStillToComeAsksForTheFrameThatBringsIt) {
+    f.Load(kScene);
+    f.Step(2);
+    f.driver->RunFor(0.3);  // the first frame's change is past
+    auto services = std::make_shared<engine::ScriptedGameServices>();
+    engine::InstallGameServices(*f.world, services);
+    auto ads = std::make_shared<engine::ScriptedAdNetwork>();
+    engine::InstallAds(*f.world, ads);
+    bool answered = false;
+    const std::pair<const char*, std::function<void()>> asks[] = {
+        {"a sign-in", [&] { services->Authenticate([&](engine::SignInStatus) { answered = true; }); }},
+        {"the ads' start", [&] { ads->Init("key", [&](bool, const std::string&) { answered = true; }); }},
+    };
+    for (const auto& [what, ask] : asks) {
+        answered = false;
+        f.Find("Red")->AddComponent<Asker>()->ask = ask;
+        f.Step();  // the asker starts and asks
+        ASSERT_FALSE(answered) << what;
+        EXPECT_EQ(f.world->SecondsUntilNextFrame(), 0) << what;
+        f.Step();
+        EXPECT_TRUE(answered) << what;
+        f.driver->RunFor(0.3);
+        EXPECT_GT(f.world->SecondsUntilNextFrame(), 1e9) << what << " has been answered";
+    }
 }
 
 TEST(FramesOnDemandPixelsTest, AFrameRedrawnWhereItChangedHasThePixelsOfOneDrawnWhole) {
