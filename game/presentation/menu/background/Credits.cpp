@@ -40,7 +40,10 @@ void GameCreditsController::Update() {
         return;
     }
     endTime -= time().deltaTime;
-    if (endTime < 0) EndCredits();
+    if (endTime < 0)
+        EndCredits();
+    else
+        world().RequestFrameIn(endTime);  // they close on time on the still last lines too
 }
 
 void GameCreditsController::EndCredits() {

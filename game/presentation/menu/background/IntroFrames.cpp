@@ -45,6 +45,7 @@ void IntroFrames::Show(int frame) {
 void IntroFrames::Update() {
     if (ended) return;
     if (const auto* input = world().Service<engine::Input>(); input && AnyPress(*input)) return End();
+    world().RequestFrame();  // its frames change on time, after holds that show nothing new
     shownFor_ += time().unscaledDeltaTime;
     if (shownFor_ >= frameTime) return Show(curentFrame + 1);
     engine::GameObject* frame = frames[static_cast<size_t>(curentFrame)].Get();
