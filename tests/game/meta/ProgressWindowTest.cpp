@@ -8,10 +8,12 @@
 #include "engine/ui/Button.h"
 #include "game/input/InputListener.h"
 #include "game/presentation/progress/Achievement_UI_Object.h"
+#include "game/presentation/progress/MainMenu_CollectionWInodw.h"
 #include "game/presentation/progress/ProgressWindow.h"
 #include "game/presentation/ui/GameUI_AnievementPopup.h"
 #include "game/run/endofrun/GameOverScreenController.h"
 #include "game/run/endofrun/RunHud.h"
+#include "game/run/items/ItemHolder_SO.h"
 #include "tests/game/meta/MetaRunFixture.h"
 
 namespace meta_tests {
@@ -60,6 +62,10 @@ TEST(ProgressWindowTest, AWonRunShowsItsUnlockAndTheProgressWindowShowsTheProfil
         EXPECT_EQ(tile->image->sprite.Get(),
                   first ? tile->achievment->sprite.Get() : tile->lockedSprite.Get());
     }
+    // The summary: Daylight grants an item (1 of 11 such achievements), 1 of 13 achievements.
+    const size_t defaults = f.content.assets().Get<game::ItemHolder_SO>("pools/DefaultItems")->items.size();
+    EXPECT_EQ(TextAt(panel, "Summary/Items")->text(), std::to_string(1 + defaults) + "/" + std::to_string(11 + defaults));
+    EXPECT_EQ(TextAt(panel, "Summary/Main")->text(), "6%");  // (1 + 0) / (13 + 5)
     tiles[1]->OnPointerClick({});  // selects the second tile
     EXPECT_TRUE(panel.FindByPath("Achievements/Info")->activeSelf());
     EXPECT_EQ(TextAt(panel, "Achievements/Info/Name")->text(), "Shallow Digger");
@@ -67,6 +73,16 @@ TEST(ProgressWindowTest, AWonRunShowsItsUnlockAndTheProgressWindowShowsTheProfil
 
     panel.FindByPath("Close")->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(window->gameObject().activeSelf());
+}
+
+TEST(ProgressWindowTest, TheSummaryCountsAnItemAsHalfAnAchievement) {
+    using W = game::MainMenu_CollectionWInodw;
+    EXPECT_EQ(W::ItemsText(4, 10, 6), "10/16");
+    EXPECT_EQ(W::AchievementsText(7, 20), "7/20");
+    struct Case { int A, M, I, N; const char* main; };
+    for (const Case& c : {Case{7, 20, 4, 10, "36%"}, {0, 0, 0, 0, "0%"}, {0, 0, 3, 3, "100%"}, {20, 20, 10, 10, "100%"},
+                          {0, 13, 1, 11, "0%"}})
+        EXPECT_EQ(W::MainText(c.A, c.M, c.I, c.N), c.main) << c.A << "/" << c.M << " " << c.I << "/" << c.N;
 }
 
 }  // namespace
