@@ -179,6 +179,10 @@ void PreperationWindowController::SetTitle() {
 }
 
 void PreperationWindowController::UpdateAllUI() {
+    // Tiles may share their panel's texts: all are hidden first, then the selected tile shows its own.
+    for (const PreperationWindowUiElement* tile : activatedUis)
+        for (const auto& text : {tile->ItemDescription, tile->HiddenDescription})
+            if (text) text->gameObject().SetActive(false);
     for (size_t i = 0; i < activatedUis.size(); ++i)
         if (const PrepElementData* entry = GetData(activatedUis[i]->type))
             activatedUis[i]->UpdateUI(ItemHolder_SO::ItemOf(items[i]), entry->count, entry->selected,

@@ -116,6 +116,7 @@ TEST_F(PreparationWindowTest, ACopyIsBoughtOnceMarkedAtOnceAndMarksAreGuarded) {
     Tile("valuable");
     EXPECT_EQ(Text("Panel/Tiles/Tile_valuable/Name"), "???");
     EXPECT_TRUE(Shown("Panel/Info/Prep_Hidden_Normal"));
+    EXPECT_FALSE(Shown("Panel/Info/Prep_Hidden_Easy") || Shown("Panel/Info/Prep_Hidden_Basic"));  // other kinds' texts
     EXPECT_FALSE(Shown("Panel/Info/Description"));
     EXPECT_FALSE(Shown("Panel/Info/Buy") || Shown("Panel/Info/Select") || Shown("Panel/Info/Deselect"));
     f.Window()->FindByPath("Panel/Info/Buy")->GetComponent<game::SpendCurrencyButton>()->OnClick();
