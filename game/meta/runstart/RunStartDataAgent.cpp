@@ -20,6 +20,7 @@ void RunStartDataAgent::SetUp(RunType type, CompainLevelsData_SO* newCampaign, C
     runType = type;
     campaign = newCampaign;
     challenge = newChallenge;
+    Changed.Invoke();
 }
 
 void RunStartDataAgent::Awake() {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ public:
     enum class RunType : std::int32_t { normal = 0, daily = 1, weekly = 2 };
 
     static inline RunStartDataAgent* Instance = nullptr;
+    // The next run was named again (SetUp), e.g. by a start button whose click also opens the screen that
+    // reads it.
+    static inline engine::Event<> Changed;
 
     RunType runType = RunType::normal;
     engine::AssetRef<CompainLevelsData_SO> campaign;

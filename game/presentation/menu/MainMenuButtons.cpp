@@ -24,8 +24,12 @@ void MainMenuUI_TransitionButton::Awake() {
     if (auto* button = GetComponent<engine::Button>()) button->onClick.Add(*this, [this] { DoTransition(); });
 }
 
+void MainMenu_BackButton::Read(engine::FieldReader& r) {
+    r.Field("button", button);
+}
+
 void MainMenu_BackButton::Start() {
-    button = GetComponent<engine::Button>();
+    if (!button) button = GetComponent<engine::Button>();
     if (button)
         button->onClick.Add(*this, [] {
             if (MainMenuUIController::Instance) MainMenuUIController::Instance->GoBack();

@@ -29,7 +29,9 @@ protected:
 // Back to the screen shown before, on a click of the button of its own object.
 class MainMenu_BackButton : public engine::Component {
 public:
-    engine::Ref<engine::Button> button;  // found on its own object when it starts
+    engine::Ref<engine::Button> button;  // found on its own object when it starts, when not set
+
+    void Read(engine::FieldReader& r) override;
 
 protected:
     void Start() override;

@@ -67,15 +67,21 @@ void PreperationWindowController::Awake() {
 
 void PreperationWindowController::OnEnable() {
     TouchSelectButton::SelectedChanged.Add(*this, [this](TouchSelectButton* b) { OnSelectedChanged(b); });
+    RunStartDataAgent::Changed.Add(*this, [this] { Open(); });
+    Open();
+}
+
+void PreperationWindowController::OnDisable() {
+    TouchSelectButton::SelectedChanged.RemoveAll(*this);
+    RunStartDataAgent::Changed.RemoveAll(*this);
+}
+
+void PreperationWindowController::Open() {
     selectedId = -1;
     LoadRecord();
     SetUp();
     SetTitle();
     UpdateAllUI();
-}
-
-void PreperationWindowController::OnDisable() {
-    TouchSelectButton::SelectedChanged.RemoveAll(*this);
 }
 
 void PreperationWindowController::LoadRecord() {

@@ -87,6 +87,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Reads the record and the next run, and shows that run's tiles.
+    void Open();
     void LoadRecord();
     void SetUp();
     void SetTitle();

@@ -19,12 +19,14 @@
 #include "game/run/items/Item.h"
 #include "game/run/items/ItemHolder_SO.h"
 #include "game/run/player/Player.h"
+#include "game/run/progression/GameProgressionController.h"
 #include "game/run/player/PlayerItemsController.h"
 #include "game/run/pools/ItemPool.h"
 #include "game/run/pools/ItemPoolController.h"
 #include "game/presentation/ui/CurrencyWidgets.h"
 #include "tests/game/meta/MetaRunFixture.h"
 #include "tests/game/meta/MetaWindowFixture.h"
+#include "tests/game/presentation/menu/MenuFixture.h"
 
 namespace meta_tests {
 namespace {
@@ -175,6 +177,54 @@ TEST(PreparationRunTest, TheMarkedItemsAreGivenWhenTheRunStartsAndTheirMarksAreU
     EXPECT_EQ(game::PreperationWindowSaveDataHolder::Find()->GetSaveData().datas[0],
               (game::PrepElementData{Kind::basic, 1, 0, false, false}));
     EXPECT_EQ(held(), 1);
+}
+
+// From the main menu as a player goes: a campaign's button opens the preparation; a preparation left by Back
+// changes nothing; a bought copy is paid once and given when the run starts.
+TEST(PreparationMenuTest, ACancelledPreparationChangesNothingAndAStartedOneGivesTheBoughtItemOnce) {
+    presentation_tests::MenuFixture f;
+    f.Launch();
+    auto& wallet = *game::MainCurencyController::Instance;
+    wallet.AddCurency(100, Type::money);
+    const auto tile = [&] {
+        f.Find("Menu/Preperation/Window/Panel/Tiles/Tile_basic")->GetComponent<game::PreperationWindowUiElement>()
+            ->OnPointerClick({});
+        f.Frames(1);
+    };
+    const auto record = [] { return *game::PreperationWindowSaveDataHolder::Find()->Find(Kind::basic); };
+
+    ASSERT_TRUE(f.Find("MetaPopups/DailyLogin")->activeInHierarchy());  // the first visit of the day
+    f.Click("MetaPopups/DailyLogin/Panel/Collect");
+    f.Frames(1);
+    ASSERT_FALSE(f.Find("MetaPopups/DailyLogin"));
+    EXPECT_EQ(wallet.MoneyCount, 175);  // and its 75
+    f.Click("Menu/Main/NewRun");
+    f.Click("Menu/StartRun/Easy");
+    ASSERT_EQ(f.Screen(), "Preperation");
+    EXPECT_EQ(f.Find("Menu/Preperation/Window/Panel/Title")->GetComponent<engine::Text>()->text(), "Prepare: Easy campaign");
+    tile();
+    f.Click("Menu/Preperation/Window/Panel/Back");
+    EXPECT_EQ(f.Screen(), "StartRun");
+    EXPECT_EQ(wallet.MoneyCount, 175);
+    EXPECT_EQ(record(), (game::PrepElementData{Kind::basic, 0, 0, false, false}));
+    EXPECT_TRUE(game::PreperationAgent::Instance->itemsToAdd.empty());
+
+    f.Click("Menu/StartRun/Normal");
+    ASSERT_EQ(f.Screen(), "Preperation");
+    EXPECT_EQ(f.Find("Menu/Preperation/Window/Panel/Title")->GetComponent<engine::Text>()->text(), "Prepare: Normal campaign");
+    tile();
+    f.Click("Menu/Preperation/Window/Panel/Info/Buy");
+    EXPECT_EQ(wallet.MoneyCount, 135);
+    f.Click("Menu/Preperation/Window/Panel/Start");
+    f.driver->RunUntil([&] { return f.SceneName() == "Level" && game::GameProgressionController::Instance; }, 30);
+    f.Frames(2);
+    ASSERT_NE(game::Player::instance, nullptr);
+    int held = 0;
+    for (const auto& item : game::Player::instance->itemsController->passiveItems) held += item && item->Name == "CoinPurse";
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(game::GameProgressionController::Instance->Campaign()->CampaignName, "Normal_C");
+    EXPECT_EQ(game::MainCurencyController::Instance->MoneyCount, 135);  // paid once, at the purchase
+    EXPECT_EQ(record(), (game::PrepElementData{Kind::basic, 1, 0, false, false}));
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ protected:
     // Clicks a button of the menu and waits for the level scene's run to start.
     std::string StartFrom(const std::string& button) {
         f.Click(button);
+        // A campaign's button opens the preparation screen; its start control begins the run.
+        if (const engine::GameObject* preparation = f.Find("Menu/Preperation"); preparation && preparation->activeSelf())
+            f.Click("Menu/Preperation/Window/Panel/Start");
         f.driver->RunUntil([this] { return f.SceneName() == "Level" && game::GameProgressionController::Instance; }, 30);
         f.Frames(2);
         const auto* progression = game::GameProgressionController::Instance;
