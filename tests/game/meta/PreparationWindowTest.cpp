@@ -24,6 +24,7 @@
 #include "game/run/pools/ItemPool.h"
 #include "game/run/pools/ItemPoolController.h"
 #include "game/presentation/ui/CurrencyWidgets.h"
+#include "game/presentation/wallet/DailyLoginWindow.h"
 #include "tests/game/meta/MetaRunFixture.h"
 #include "tests/game/meta/MetaWindowFixture.h"
 #include "tests/game/presentation/menu/MenuFixture.h"
@@ -183,6 +184,7 @@ TEST(PreparationRunTest, TheMarkedItemsAreGivenWhenTheRunStartsAndTheirMarksAreU
 // changes nothing; a bought copy is paid once and given when the run starts.
 TEST(PreparationMenuTest, ACancelledPreparationChangesNothingAndAStartedOneGivesTheBoughtItemOnce) {
     presentation_tests::MenuFixture f;
+    f.dailyLogin = true;
     f.Launch();
     auto& wallet = *game::MainCurencyController::Instance;
     wallet.AddCurency(100, Type::money);
@@ -198,7 +200,7 @@ TEST(PreparationMenuTest, ACancelledPreparationChangesNothingAndAStartedOneGives
     f.Frames(1);
     ASSERT_FALSE(f.Find("MetaPopups/DailyLogin"));
     EXPECT_EQ(wallet.MoneyCount, 175);  // and its 75
-    f.Click("Menu/Main/NewRun");
+    f.Click("Menu/Main/Buttons/NewRun");
     f.Click("Menu/StartRun/Easy");
     ASSERT_EQ(f.Screen(), "Preperation");
     EXPECT_EQ(f.Find("Menu/Preperation/Window/Panel/Title")->GetComponent<engine::Text>()->text(), "Prepare: Easy campaign");

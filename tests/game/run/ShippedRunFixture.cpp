@@ -9,6 +9,7 @@
 #include "game/map/LevelMap.h"
 #include "game/map/Room.h"
 #include "game/presentation/ui/SceneLoader.h"
+#include "game/presentation/wallet/DailyLoginWindow.h"
 #include "game/presentation/wallet/ReviveWindowController.h"
 #include "game/presentation/windows/ScreenTransitionController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
@@ -48,6 +49,9 @@ void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel, const s
         for (game::SceneLoader* loader : world->FindObjectsOfType<game::SceneLoader>(true)) loader->sceneName = scene;
         driver->Step();  // the boot scene starts and asks for that scene in place of the intro
     } else {
+        // The menu's daily login would pay into the wallet at each new day's first launch; the runs' tests
+        // count what runs pay, and the daily login has tests of its own.
+        game::DailyLoginWindow::triedOpenWindow = true;
         driver->Step();  // the boot scene starts and asks for the intro
         driver->Step();  // the intro loads
         present->scripted->KeyDown(engine::Key::Space);

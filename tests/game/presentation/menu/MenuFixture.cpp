@@ -5,6 +5,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/wallet/DailyLoginWindow.h"
 
 namespace presentation_tests {
 
@@ -13,6 +14,7 @@ MenuFixture::MenuFixture() : content(UG_CONTENT_DIR) {
 }
 
 void MenuFixture::Launch(bool skipIntro) {
+    game::DailyLoginWindow::triedOpenWindow = !dailyLogin;  // a new process; the window only where asked for
     world = std::make_unique<engine::World>(content);
     world->SetService<engine::PreferenceStore>(std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
     world->SetService<engine::Clock>(std::make_shared<engine::ManualClock>(launchTime));

@@ -47,6 +47,10 @@ public:
     game::MainMenuUIController& Menu() const { return *game::MainMenuUIController::Instance; }
     engine::GameObject* Find(std::string_view path) const { return world->Find(path); }
 
+    // The menu's daily login window opens on a new day's first launch only when this is set (the other
+    // menu tests would find it over the menu).
+    bool dailyLogin = false;
+
     testing_support::TempFolder folder;
     // Each launch's clock starts here; the game-services client each launch installs, when set.
     engine::DateTime launchTime = engine::FromCalendar(2026, 3, 14, 9, 30);

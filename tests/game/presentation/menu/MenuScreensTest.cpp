@@ -66,6 +66,7 @@ TEST_F(MenuScreensTest, KeysAGamepadAndTheBackActionWorkEveryScreen) {
         {Key::DownArrow, "MainMenu", "Main/Buttons/NewRun"},
         {Key::DownArrow, "MainMenu", "Main/Buttons/TimedRuns"},
         {Key::DownArrow, "MainMenu", "Main/Buttons/Progress"},
+        {Key::DownArrow, "MainMenu", "Main/Buttons/ItemBoxes"},
         {Key::DownArrow, "MainMenu", "Main/Buttons/Options"},
         {Key::Return, "Options", "none"},  // a new screen: the next move selects its topmost control
         {Key::DownArrow, "Options", "Options/Sound"},
@@ -85,6 +86,7 @@ TEST_F(MenuScreensTest, KeysAGamepadAndTheBackActionWorkEveryScreen) {
         {Key::GamepadEast, "MainMenu", "Main/Buttons/NewRun"},     // the back action closes only it
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/TimedRuns"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Progress"},
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/ItemBoxes"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Options"},
         {Key::GamepadSouth, "Options", "Options/Sound"},
         {Key::GamepadEast, "MainMenu", "Main/Buttons/NewRun"},
