@@ -24,6 +24,7 @@
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/presentation/menu/StartCampaignButton.h"
 #include "game/presentation/menu/background/IntroFrames.h"
+#include "game/presentation/wallet/DailyLoginWindow.h"
 
 namespace window_tests {
 
@@ -49,6 +50,9 @@ bool GameWindowFixture::Launch(const std::string& deviceLanguage) {
 }
 
 bool GameWindowFixture::OpenMenu(const std::string& deviceLanguage) {
+    // The menu's daily login window would open over the menu on the profile's first day and take the clicks;
+    // the window tests play runs and boards, and the daily login has tests of its own.
+    game::DailyLoginWindow::triedOpenWindow = true;
     driver = std::make_unique<engine::SdlWindowDriver>(app::GameWindowSettings());
     if (!driver->Open()) return false;
     world = app::MakeWorld(content, folder.path() / "prefs");  // the profile and the boards in the test's folder
