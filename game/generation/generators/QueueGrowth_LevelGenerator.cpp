@@ -43,7 +43,9 @@ bool QueueGrowth_LevelGenerator::GenerateLevel(LevelMap& levelMap, const LevelGe
             if (!growth.CloseGrowth(startRoom) || !growth.AddSpecialRooms()) return false;
             GenerationLimiter* limiter = data->GenerationLimiter.Get();
             if (limiter) limiter->ResetCounter();
-            if (secretRoomGenerator && !secretRoomGenerator->AddSecretRooms(levelMap, *data, changedParams))
+            MinorGenerationParams secretParams = changedParams;
+            secretParams.stopPastOverallLimit = true;
+            if (secretRoomGenerator && !secretRoomGenerator->AddSecretRooms(levelMap, *data, secretParams))
                 return false;
             return !limiter || changedParams.ignoreLimiters || limiter->IsCorrect_Overall();
         }

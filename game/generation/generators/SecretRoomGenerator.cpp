@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/generation/generators/OverflowLevelMapPatcher.h"
+#include "game/generation/settings/GenerationLimiter.h"
 #include "game/generation/settings/IErrorRoomRegistry.h"
 #include "game/generation/settings/SecretRoomGenerationRule.h"
 #include "game/map/RoomType.h"
@@ -41,6 +42,9 @@ bool SecretRoomGenerator::PlaceChosenKinds(LevelMap& map, const LevelGeneratorPa
         if (lastRoomTest == LastRoomTest::ruleApplies && !rule->CanTryGenerate(map, params, 1)) continue;
         // The limiter checks a kind once, on its last room.
         if (!rule->GenerateRooms(map, params, 1, !minor.ignoreLimiters) && cancel) return false;
+        if (minor.stopPastOverallLimit && !minor.ignoreLimiters && params.GenerationLimiter &&
+            !params.GenerationLimiter->IsCorrect_Overall())
+            return false;
     }
     OverflowLevelMapPatcher::PatchLevelMap(map, params, params.RoomLayoutPicker.Get(), minor);
     return true;

@@ -33,7 +33,8 @@ protected:
     enum class LastRoomTest { ruleApplies, none };
     // Places the chosen kinds in kind order: every room but the last of a kind without the limiter, the last
     // with it (unless limiters are ignored), then runs the overflow patcher. `stop`, when given and set,
-    // ends the placing early.
+    // ends the placing early; with `stopPastOverallLimit` the attempt fails as soon as the limiters' overall
+    // count is past its maximum.
     static bool PlaceChosenKinds(LevelMap& map, const LevelGeneratorParams& params,
                                  const MinorGenerationParams& minor, SecretRoomContainer& chosen,
                                  LastRoomTest lastRoomTest, const bool* stop = nullptr);

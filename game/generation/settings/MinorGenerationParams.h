@@ -17,6 +17,9 @@ public:
     float giveUpRandomlyChance = 0.5f;
     bool ignoreLimiters = false;
     bool useBestOverflow = false;
+    // Set by a growth that refuses an attempt past the limiters' overall maximum: since that count only
+    // grows, placing the secret rooms stops as soon as it is past.
+    bool stopPastOverallLimit = false;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/generation/generators/MultipleStarts_RoomGenerator.h"
 #include "game/generation/generators/PuzzleMode_Generator.h"
 #include "game/generation/settings/GenerationContext.h"
+#include "game/generation/settings/GenerationLimiter.h"
 #include "game/generation/settings/SecretRoomGenerationRule.h"
 #include "game/map/LevelMap.h"
 #include "tests/game/generation/GenerationTestKit.h"
@@ -26,10 +27,13 @@ public:
     bool succeeds = true;
     std::vector<std::string>* order = nullptr;
     std::string name;
+    game::GenerationLimiter* countsInto = nullptr;  // asked with the limiter, adds `ambiguous` to its count
+    int ambiguous = 0;
 
     bool CanTryGenerate(game::LevelMap&, const game::LevelGeneratorParams&, int) override { return applies; }
     bool GenerateRooms(game::LevelMap&, const game::LevelGeneratorParams&, int, bool useLimiter) override {
         limiterFlags.push_back(useLimiter);
+        if (useLimiter && countsInto) countsInto->AddCount(ambiguous);
         if (order) order->push_back(name);
         return succeeds;
     }
@@ -120,6 +124,32 @@ TEST_F(SecretRoomGeneratorsTest, TheCancelFlagDecidesWhetherAFailedKindFailsTheA
     order.clear();
     EXPECT_TRUE(secretGenerator.AddSecretRooms(map, params, Minor(2)));
     EXPECT_TRUE(order.empty());
+}
+
+TEST_F(SecretRoomGeneratorsTest, AnAttemptPastTheOverallLimitStopsAtOnceWhereTheGrowthRefusesIt) {
+    game::GenerationLimiter limiter;
+    limiter.maxOverallCount = 1;
+    params.GenerationLimiter.Set(&limiter);
+    ruleB.countsInto = &limiter;
+    ruleB.ambiguous = 2;  // B, placed first, leaves more ambiguous cells than the attempt allows
+    params.secretRooms = {Container(kindA, 1), Container(kindB, 1)};
+    const struct {
+        const char* what;
+        bool stopPastOverallLimit, ignoreLimiters, placed;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"a growth that refuses the attempt", true, false, false, {"B"}},
+        {"a growth that keeps it", false, false, true, {"B", "A"}},
+        {"limiters ignored", true, true, true, {"B", "A"}},
+    };
+    for (const auto& c : cases) {
+        limiter.ResetCounter();
+        order.clear();
+        game::MinorGenerationParams minor = Minor(2, c.ignoreLimiters);
+        minor.stopPastOverallLimit = c.stopPastOverallLimit;
+        EXPECT_EQ(secretGenerator.AddSecretRooms(map, params, minor), c.placed) << c.what;
+        EXPECT_EQ(order, c.asked) << c.what;
+    }
 }
 
 TEST_F(SecretRoomGeneratorsTest, EveryAttemptForgetsTheErrorRoomsOfEarlierOnes) {
