@@ -136,17 +136,27 @@ bool OpenFirstScene(engine::World& world, const std::string& scene) {
     return found;
 }
 
-int Play(engine::Content& content, const std::string& language, const std::string& firstScene) {
+int Play(engine::Content& content, const std::string& language, const std::string& firstScene,
+         StartupClock* startup) {
+    const auto mark = [startup](const char* step) {
+        if (startup) startup->Mark(step);
+    };
     engine::SdlWindowDriver driver(GameWindowSettings());
     if (!driver.Open()) return kExitFailed;
+    mark("window");
     auto world = MakeWorld(content);
     if (!language.empty()) world->SetService(std::make_shared<game::LanguageChoice>(language));
     InstallWindowPresentation(*world, driver);
+    mark("world and audio");
     if (!world->LoadSceneNow(content.bootScene())) return kExitFailed;
     if (!firstScene.empty() && !OpenFirstScene(*world, firstScene)) {
         std::fprintf(stderr, "The boot scene opens no scene that could be %s\n", firstScene.c_str());
         return kExitFailed;
     }
+    mark("boot scene");
+    driver.Run(*world, 1);
+    mark("first frame");
+    if (startup) engine::Log::Info("Started: " + startup->Summary());
     driver.Run(*world);
     world->Shutdown();
     world.reset();  // before the window's renderer goes

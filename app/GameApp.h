@@ -9,6 +9,7 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/World.h"
 #include "engine/present/Presentation.h"
+#include "app/StartupClock.h"
 #include "engine/sdl/SdlWindowDriver.h"
 
 namespace engine {
@@ -68,7 +69,9 @@ std::string LanguageList(const engine::Content& content);
 // Plays the game: opens the window, runs the boot scene until the window closes; returns the exit code.
 // A language code, when given, is the language to play in and to keep for later starts. With `firstScene` the
 // boot scene opens that scene (the tutorial, practice) in place of its own.
-int Play(engine::Content& content, const std::string& language = {}, const std::string& firstScene = {});
+// With a start-up clock, the steps to the first drawn frame are logged in one line once it is shown.
+int Play(engine::Content& content, const std::string& language = {}, const std::string& firstScene = {},
+         StartupClock* startup = nullptr);
 
 // Makes the boot scene's scene loaders that load on start open `scene` instead; false when there is none.
 bool OpenFirstScene(engine::World& world, const std::string& scene);

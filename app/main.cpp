@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/StartupClock.h"
 #include "engine/core/DataFolderLock.h"
 #include "engine/core/PreferenceStore.h"
 
@@ -28,6 +29,7 @@ int Usage(const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::StartupClock startup;  // from launch to the first drawn frame
     app::PrepareProcess();
     const auto folder = app::FindContentFolder(argv[0]);
     if (argc == 2 && std::strcmp(argv[1], "--check-content") == 0) return app::CheckContent(folder);
@@ -48,10 +50,11 @@ int main(int argc, char** argv) {
     if (!app::MayUseDataFolder(lock)) return app::kExitAlreadyRunning;
     auto content = app::LoadContent(folder);
     if (!content) return app::kExitFailed;
+    startup.Mark("content");
     if (!language.empty() && !app::OffersLanguage(*content, language)) {
         std::fprintf(stderr, "There is no language \"%s\"; the game offers: %s\n", language.c_str(),
                      app::LanguageList(*content).c_str());
         return app::kExitUsage;
     }
-    return app::Play(*content, language, firstScene);
+    return app::Play(*content, language, firstScene, &startup);
 }
