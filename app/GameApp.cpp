@@ -19,7 +19,10 @@
 #include "game/GameInfo.h"
 #include "game/foundation/localization/LanguageChoice.h"
 #include "game/foundation/localization/LocalizationData.h"
+#include "game/presentation/menu/RunStart.h"
 #include "game/presentation/ui/SceneLoader.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 
 namespace app {
 
@@ -136,8 +139,30 @@ bool OpenFirstScene(engine::World& world, const std::string& scene) {
     return found;
 }
 
-int Play(engine::Content& content, const std::string& language, const std::string& firstScene,
-         StartupClock* startup) {
+std::vector<std::string> ChallengeNames(const engine::Content& content) {
+    std::vector<std::string> names;
+    for (const game::ChallengeRunController* registry : content.assets().All<game::ChallengeRunController>())
+        for (const auto& challenge : registry->allChalanges)
+            if (challenge) names.push_back(challenge->Name);
+    return names;
+}
+
+// A new run of the challenge opens in place of the intro and the menu, on its own campaign or the default one;
+// the saved run goes as it does for a new run chosen in the menu.
+bool StartChallengeRun(engine::World& world, engine::Content& content, const std::string& name) {
+    game::SceneLoader* opener = nullptr;
+    for (game::SceneLoader* loader : world.FindObjectsOfType<game::SceneLoader>(true))
+        if (loader->loadOnStart) opener = loader;
+    for (game::ChallengeRunController* registry : content.assets().All<game::ChallengeRunController>())
+        if (game::ChallengeRunData* challenge = registry->GetChallengeByName(name); challenge && opener) {
+            opener->loadOnStart = false;  // the run start loads the level scene
+            opener->sceneName = "Level";
+            return game::StartNewRun(world, {registry, challenge, registry->default_compain.Get(), nullptr, opener});
+        }
+    return false;
+}
+
+int Play(engine::Content& content, const PlayOptions& options, StartupClock* startup) {
     const auto mark = [startup](const char* step) {
         if (startup) startup->Mark(step);
     };
@@ -145,12 +170,16 @@ int Play(engine::Content& content, const std::string& language, const std::strin
     if (!driver.Open()) return kExitFailed;
     mark("window");
     auto world = MakeWorld(content);
-    if (!language.empty()) world->SetService(std::make_shared<game::LanguageChoice>(language));
+    if (!options.language.empty()) world->SetService(std::make_shared<game::LanguageChoice>(options.language));
     InstallWindowPresentation(*world, driver);
     mark("world and audio");
     if (!world->LoadSceneNow(content.bootScene())) return kExitFailed;
-    if (!firstScene.empty() && !OpenFirstScene(*world, firstScene)) {
-        std::fprintf(stderr, "The boot scene opens no scene that could be %s\n", firstScene.c_str());
+    if (!options.firstScene.empty() && !OpenFirstScene(*world, options.firstScene)) {
+        std::fprintf(stderr, "The boot scene opens no scene that could be %s\n", options.firstScene.c_str());
+        return kExitFailed;
+    }
+    if (!options.challenge.empty() && !StartChallengeRun(*world, content, options.challenge)) {
+        std::fprintf(stderr, "The challenge %s cannot start\n", options.challenge.c_str());
         return kExitFailed;
     }
     mark("boot scene");

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Content.h"
 #include "engine/core/PreferenceStore.h"
@@ -66,12 +67,20 @@ bool OffersLanguage(const engine::Content& content, const std::string& code);
 // The languages offered, as "en (English), ru (Русский)".
 std::string LanguageList(const engine::Content& content);
 
+// The Names of the challenges the content offers, in menu order.
+std::vector<std::string> ChallengeNames(const engine::Content& content);
+
+// What the command line asks of a game session.
+struct PlayOptions {
+    std::string language;    // a language code to play in and to keep for later starts; empty: as saved
+    std::string firstScene;  // a scene the boot scene opens in place of its own (the tutorial, practice)
+    std::string challenge;   // the Name of a challenge whose new run replaces the saved run; empty: none
+};
+
 // Plays the game: opens the window, runs the boot scene until the window closes; returns the exit code.
-// A language code, when given, is the language to play in and to keep for later starts. With `firstScene` the
-// boot scene opens that scene (the tutorial, practice) in place of its own.
-// With a start-up clock, the steps to the first drawn frame are logged in one line once it is shown.
-int Play(engine::Content& content, const std::string& language = {}, const std::string& firstScene = {},
-         StartupClock* startup = nullptr);
+// The options say where to start and in which language. With a start-up clock, the steps to the first drawn
+// frame are logged in one line once it is shown.
+int Play(engine::Content& content, const PlayOptions& options = {}, StartupClock* startup = nullptr);
 
 // Makes the boot scene's scene loaders that load on start open `scene` instead; false when there is none.
 bool OpenFirstScene(engine::World& world, const std::string& scene);

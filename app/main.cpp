@@ -1,6 +1,7 @@
 // The game executable: `undergrid` plays; `undergrid --language CODE` plays in that language and keeps it for
-// later starts; `--tutorial` and `--practice` open those; `undergrid --check-content` only loads and checks all
-// content.
+// later starts; `--tutorial` and `--practice` open those; `--challenge NAME` plays a new run of a challenge;
+// `undergrid --check-content` only loads and checks all content.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,14 +15,16 @@ namespace {
 
 int Usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--language CODE] [--tutorial | --practice] | --check-content\n"
+                 "usage: %s [--language CODE] [--tutorial | --practice | --challenge NAME] | --check-content\n"
                  "  without options     plays the game\n"
                  "  --language CODE     plays in that language (en, ru) and keeps it for later starts\n"
                  "  --tutorial          plays the tutorial\n"
                  "  --practice          opens practice: one kind of secret room at a time\n"
+                 "  --challenge NAME    plays a new run of the named challenge (in place of the saved run)\n"
                  "  --check-content     loads and checks all content, prints every problem\n"
-                 "exit codes: %d done; %d the content has problems or the game cannot start; %d bad arguments;\n"
-                 "            %d the game is already running on this profile\n",
+                 "exit codes: %d done; %d the content has problems or the game cannot start; %d bad arguments\n"
+                 "            (an unknown language or challenge too); %d the game is already running on this\n"
+                 "            profile\n",
                  program, app::kExitOk, app::kExitFailed, app::kExitUsage, app::kExitAlreadyRunning);
     return app::kExitUsage;
 }
@@ -33,14 +36,17 @@ int main(int argc, char** argv) {
     app::PrepareProcess();
     const auto folder = app::FindContentFolder(argv[0]);
     if (argc == 2 && std::strcmp(argv[1], "--check-content") == 0) return app::CheckContent(folder);
-    std::string language, firstScene;
+    app::PlayOptions options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc && language.empty())
-            language = argv[++i];
-        else if (std::strcmp(argv[i], "--tutorial") == 0 && firstScene.empty())
-            firstScene = "Tutorial";
-        else if (std::strcmp(argv[i], "--practice") == 0 && firstScene.empty())
-            firstScene = "Practice";
+        const bool whereToStart = options.firstScene.empty() && options.challenge.empty();
+        if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc && options.language.empty())
+            options.language = argv[++i];
+        else if (std::strcmp(argv[i], "--tutorial") == 0 && whereToStart)
+            options.firstScene = "Tutorial";
+        else if (std::strcmp(argv[i], "--practice") == 0 && whereToStart)
+            options.firstScene = "Practice";
+        else if (std::strcmp(argv[i], "--challenge") == 0 && i + 1 < argc && whereToStart)
+            options.challenge = argv[++i];
         else
             return Usage(argv[0]);
     }
@@ -51,10 +57,18 @@ int main(int argc, char** argv) {
     auto content = app::LoadContent(folder);
     if (!content) return app::kExitFailed;
     startup.Mark("content");
-    if (!language.empty() && !app::OffersLanguage(*content, language)) {
-        std::fprintf(stderr, "There is no language \"%s\"; the game offers: %s\n", language.c_str(),
+    if (!options.language.empty() && !app::OffersLanguage(*content, options.language)) {
+        std::fprintf(stderr, "There is no language \"%s\"; the game offers: %s\n", options.language.c_str(),
                      app::LanguageList(*content).c_str());
         return app::kExitUsage;
     }
-    return app::Play(*content, language, firstScene, &startup);
+    if (!options.challenge.empty()) {
+        const std::vector<std::string> names = app::ChallengeNames(*content);
+        if (std::find(names.begin(), names.end(), options.challenge) == names.end()) {
+            std::fprintf(stderr, "No challenge is named \"%s\". The challenges are:\n", options.challenge.c_str());
+            for (const std::string& name : names) std::fprintf(stderr, "  %s\n", name.c_str());
+            return app::kExitUsage;
+        }
+    }
+    return app::Play(*content, options, &startup);
 }

@@ -35,6 +35,16 @@ struct Vec3 {
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
+// Four floats: a point with a weight (a light's position and power), a shader-style vector.
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr Vec4() = default;
+    constexpr Vec4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr Vec4(Vec3 v, float w_) : x(v.x), y(v.y), z(v.z), w(w_) {}
+    constexpr bool operator==(const Vec4&) const = default;
+    constexpr Vec3 xyz() const { return {x, y, z}; }
+};
+
 // An integer cell or size; (-1,-1) is the game's "no cell".
 struct Vec2Int {
     int x = 0, y = 0;

@@ -58,6 +58,9 @@ void SdlRenderer::DropTextures() {
     for (auto& [file, t] : textures_)
         if (t) SDL_DestroyTexture(t);
     textures_.clear();
+    for (auto& [image, t] : images_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    images_.clear();
     for (auto& [font, ofFont] : texts_)
         for (auto& [text, t] : ofFont) SDL_DestroyTexture(t.texture);
     texts_.clear();
@@ -79,8 +82,35 @@ SDL_Texture* SdlRenderer::TextureFor(const std::string& file) {
     return t;
 }
 
+SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<PixelImage>& image) {
+    ImageTexture& entry = images_[image.get()];
+    if (entry.image.lock() != image) {  // a new image, or one at the address of an image gone
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        entry = ImageTexture{image, nullptr, 0};
+    }
+    if (!entry.texture) {
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                          image->width(), image->height());
+        if (!entry.texture) {
+            Log::Error(std::string("Cannot make a texture for a pixel image: ") + SDL_GetError());
+            return nullptr;
+        }
+    }
+    if (entry.version != image->version()) {
+        SDL_SetTextureScaleMode(entry.texture, image->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_UpdateTexture(entry.texture, nullptr, image->pixels.data(), image->width() * 4);
+        entry.version = image->version();
+    }
+    return entry.texture;
+}
+
 void SdlRenderer::BeginFrame(Vec2Int, Color clear) {
     ++frame_;
+    std::erase_if(images_, [](auto& entry) {
+        if (!entry.second.image.expired()) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     height_ = h;
@@ -99,7 +129,7 @@ void SdlRenderer::BeginFrame(Vec2Int, Color clear) {
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     if (!d.sprite || d.rect.width <= 0 || d.rect.height <= 0) return;
-    SDL_Texture* t = TextureFor(d.sprite->imagePath.string());
+    SDL_Texture* t = d.sprite->pixels ? TextureFor(d.sprite->pixels) : TextureFor(d.sprite->imagePath.string());
     if (!t) return;
     const SDL_Rect src{d.sprite->rect[0], d.sprite->rect[1], d.sprite->rect[2], d.sprite->rect[3]};
     const SDL_FRect dst{d.rect.x, static_cast<float>(height_) - (d.rect.y + d.rect.height), d.rect.width,

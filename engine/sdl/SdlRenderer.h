@@ -1,6 +1,6 @@
 // SdlRenderer: the render backend on an SDL renderer: the game window's, or the software renderer of
-// SdlOffscreenRenderer. Sprites are drawn from their PNG files (loaded once per file, pixel-exact scaling),
-// texts through SdlFonts; the engine's y-up screen points become SDL's y-down pixels here.
+// SdlOffscreenRenderer. Sprites are drawn from their PNG files (loaded once per file, pixel-exact scaling)
+// or from their pixel images (uploaded again when changed), texts through SdlFonts; the engine's y-up screen points become SDL's y-down pixels here.
 #pragma once
 
 #include <map>
@@ -17,6 +17,8 @@ struct SDL_Texture;
 struct SDL_Surface;
 
 namespace engine {
+
+class PixelImage;
 
 class SdlRenderer : public RenderBackend {
 public:
@@ -49,6 +51,12 @@ protected:
 
 private:
     SDL_Texture* TextureFor(const std::string& file);
+    SDL_Texture* TextureFor(const std::shared_ptr<PixelImage>& image);
+    struct ImageTexture {
+        std::weak_ptr<PixelImage> image;  // the entry goes once its image is gone
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+    };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -58,6 +66,7 @@ private:
     SdlFonts fonts_;
     std::map<std::string, SDL_Texture*> textures_;
     std::set<const SDL_Texture*> opaque_;  // textures without a transparent pixel
+    std::map<const PixelImage*, ImageTexture> images_;
     // Text textures by the font they were drawn with (a font file at a pixel size), then by text: a face
     // that resolves to another file, as a language switch may, never reuses another font's texture.
     std::map<TTF_Font*, std::map<std::string, TextTexture, std::less<>>> texts_;

@@ -5,6 +5,7 @@
 // the game tints them per level and per kind; door overlays are not tinted.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -236,6 +237,19 @@ bool MakeBoardContent(const std::filesystem::path& content, std::vector<Made>& m
     dust.FillRect(1, 0, 4, 6, {255, 255, 255, 255});
     dust.FillRect(0, 1, 6, 4, {255, 255, 255, 255});
     save(dust, "sprites/board/Dust", 0.5f, 0.5f);
+
+    // The boss rush's TV static: grey noise in coarse pixels with darker scan lines.
+    Canvas noise(90, 160);
+    std::uint32_t state = 2024;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 90; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const int grey = static_cast<int>((state >> 24) & 0xff);
+            const int v = y % 3 == 0 ? grey / 2 : grey;
+            noise.Set(x, y, {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v),
+                             static_cast<std::uint8_t>(v + (255 - v) / 8), 235});
+        }
+    save(noise, "sprites/effects/TvStatic", 0.5f, 0.5f);
     return ok;
 }
 

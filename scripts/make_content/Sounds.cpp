@@ -304,6 +304,13 @@ Samples Opening() {
     return s;
 }
 
+// The boss rush's switch: a crackle of bright noise with a low hum under it, cut short.
+Samples TvStatic() {
+    Samples s = LowNoise(0.7, 0.85, 77, [](double p) { return std::min(1.0, p * 30) * (1 - p) * (1 - p); });
+    Mix(s, Make(0.7, [](double t, double p) { return Square(60 * t) * 0.25 * (1 - p); }), 0.5);
+    return s;
+}
+
 bool Write(const std::filesystem::path& file, Samples s, bool ogg) {
     Normalise(s, ogg ? 0.7f : 0.8f);
     SF_INFO info{};
@@ -350,6 +357,7 @@ bool MakeSounds(const std::filesystem::path& content, std::vector<Made>& made) {
     save("Munch", Munch());
     save("Squelch", Squelch());
     save("LockClick", LockClick());
+    save("TvStatic", TvStatic());
     save("MusicCaves", SongCaves(), true);
     save("MusicDepths", SongDepths(), true);
     save("MusicEmbers", SongEmbers(), true);

@@ -32,9 +32,14 @@ const char* kCampaign =
     {"levelAction": "campaigns/LoadLevel", "level": "levels/Crossroads"}, {"levelAction": "campaigns/Shop"},
     {"levelAction": "campaigns/Treasure"}, {"levelAction": "campaigns/LoadLevel", "level": "levels/Tunnels"}]})";
 
+// A boss rush of three boards with its countdown, as the Long campaign plays it.
+const char* kRushCampaign =
+    R"({"type": "CompainLevelsData_SO", "id": "test/Run", "CampaignName": "Test_Rush", "levels": [
+    {"levelAction": "campaigns/BossRush", "level": "levels/Gauntlet"}]})";
+
 class HudLayoutTest : public ::testing::TestWithParam<const char*>, public GameWindowFixture {
 protected:
-    HudLayoutTest() : GameWindowFixture(kCampaign) {}
+    explicit HudLayoutTest(const char* campaign = kCampaign) : GameWindowFixture(campaign) {}
 
     game::PlayerItemsController& Inventory() const { return *game::Player::instance->itemsController; }
     void Grant(const std::string& templateId) {
@@ -145,8 +150,28 @@ TEST_P(HudLayoutTest, NothingOverlapsInPortraitOrLandscape) {
          "Windows/TreasureWindow/Panel/Info/*", "Windows/TreasureWindow/Panel/Skip"});
 }
 
+class BossRushLayoutTest : public HudLayoutTest {
+protected:
+    BossRushLayoutTest() : HudLayoutTest(kRushCampaign) {}
+};
+
+TEST_P(BossRushLayoutTest, TheRushsCounterAndCountdownFitBesideTheHud) {
+    ASSERT_TRUE(Launch(GetParam())) << "no window (is a display there?)";
+    portrait_ = engine::ScreenSize(*world);
+    ASSERT_TRUE(FinishStep());
+    ASSERT_TRUE(RunUntil([this] {
+        const engine::GameObject* counter = Find("HUD/Game/BossRushCounter");
+        const engine::GameObject* timer = Find("HUD/Game/TimerText");
+        return counter && counter->activeInHierarchy() && timer && timer->activeInHierarchy();
+    }));
+    std::vector<std::string> parts = kLevelParts;
+    parts.push_back("HUD/Game/BossRushCounter");
+    CheckBothWays("boss-rush", parts);
+}
+
 // English, and Russian, whose texts run longer.
 INSTANTIATE_TEST_SUITE_P(Languages, HudLayoutTest, ::testing::Values("en", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, BossRushLayoutTest, ::testing::Values("en", "ru"));
 
 }  // namespace
 }  // namespace window_tests

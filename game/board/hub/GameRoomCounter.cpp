@@ -119,6 +119,7 @@ void GameRoomCounter::Save(SaveData& data) const {
 bool GameRoomCounter::Load(const SaveData& data) {
     if (!data.hasCounters) return false;
     roomCounters = data.roomCounters;
+    onCountersLoaded.Invoke();
     return true;
 }
 

@@ -44,6 +44,7 @@ public:
     std::vector<std::shared_ptr<RoomCounter>> roomCounters;
     engine::Event<> onVictory;         // every secret room of the level was found
     engine::Event<> onCounterChanged;  // a count changed or the counters were rebuilt
+    engine::Event<> onCountersLoaded;  // a snapshot's counters replaced these (the boss rush showed a board)
 
     void Read(engine::FieldReader& r) override;
 

@@ -67,6 +67,9 @@ public:
 
     // Generates a new level and sets it up; false (after SetUpFailed) when no level could be generated.
     bool SetUpLevel();
+    // A new map from the level generation (a second try with the limiters off), or null (logged); nothing
+    // of the board changes. The boss rush builds its boards with it.
+    std::shared_ptr<game::LevelMap> GenerateLevelMap();
     // Sets up a map that exists already; SetUpComplete only when asked (the boss rush switching boards).
     void SetUpLevel(std::shared_ptr<game::LevelMap> level, bool invokeCompleteEveents);
     // Heals the player, clears the drawn rooms, sets a new level up and draws it.
@@ -94,7 +97,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<game::LevelMap> GenerateLevelMap();
     engine::Routine VictoryRoutine();
     void EndLevelAsWon();
     void SetBoardShown(bool shown);

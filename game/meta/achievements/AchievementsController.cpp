@@ -8,8 +8,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/foundation/profile/ProfileRecords.h"
 #include "game/meta/achievements/AchievementBuses.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 
 namespace game {
 

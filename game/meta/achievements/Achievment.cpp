@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/foundation/runsave/CheatRunMark.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunData.h"
 
 namespace game {
 

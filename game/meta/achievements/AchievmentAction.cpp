@@ -9,8 +9,8 @@
 #include "game/meta/achievements/UnlockControllerData_SO.h"
 #include "game/run/player/IGameHud.h"
 #include "game/run/player/Player.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "game/run/progression/GameProgressionController.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/run/items/Item.h"
 #include "game/run/items/ItemHolder_SO.h"
-#include "game/run/progression/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunController.h"
 
 namespace game {
 

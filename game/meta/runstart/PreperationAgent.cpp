@@ -9,11 +9,11 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/meta/runstart/PreperationWindowSaveDataHolder.h"
+#include "game/run/challenges/ChallengeRunController.h"
 #include "game/run/items/Item.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerItemsController.h"
 #include "game/run/pools/ItemPoolController.h"
-#include "game/run/progression/ChallengeRunController.h"
 #include "game/run/progression/GameProgressionController.h"
 
 namespace game {

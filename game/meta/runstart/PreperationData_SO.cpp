@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "game/run/items/ItemHolder_SO.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunData.h"
 
 namespace game {
 

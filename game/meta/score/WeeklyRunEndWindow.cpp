@@ -17,9 +17,9 @@
 #include "game/meta/services/GlobalScoreController.h"
 #include "game/meta/timedruns/TimedRunController.h"
 #include "game/meta/timedruns/WeeklyRunChallengeData.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "game/run/endofrun/StatisticsController.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
 
 namespace game {
 

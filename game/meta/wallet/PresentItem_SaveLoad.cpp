@@ -14,8 +14,8 @@
 #include "game/run/player/PlayerItemsController.h"
 #include "game/run/pools/ItemPool.h"
 #include "game/run/pools/ItemPoolController.h"
-#include "game/run/progression/ChallengeRunController.h"
 #include "game/run/progression/GameProgressionController.h"
+#include "game/run/progression/IChallengeRegistry.h"
 
 namespace game {
 

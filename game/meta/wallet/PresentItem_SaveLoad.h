@@ -11,12 +11,12 @@
 
 namespace game {
 
-class ChallengeRunController;
 class ChallengeRunData;
+class IChallengeRegistry;
 
 class PresentItem_SaveLoad : public SaveLoadComponent<PresentSaveData> {
 public:
-    engine::AssetRef<game::ChallengeRunController> ChallengeRunController;
+    engine::AssetRef<IChallengeRegistry> ChallengeRunController;
     bool giveOnChallenge = false;
     engine::Ref<game::GameLevelSaveLoadController> GameLevelSaveLoadController;
 

@@ -4,7 +4,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/endofrun/StatisticsController.h"
-#include "game/run/progression/ChallengeRunController.h"
+#include "game/run/progression/IChallengeRegistry.h"
 #include "game/run/progression/GameProgressionController.h"
 
 namespace game {
@@ -33,12 +33,12 @@ std::vector<RewardsController_SO::RewardData> RewardsController_SO::GetEndOfRunR
         if (reward && count > 0) rewards.push_back({reward.Get(), count});
     };
     const GameProgressionController* progression = gameStatistics.GameProgressionController.Get();
-    const ChallengeRunController* challenges = gameStatistics.ChallengeRunController.Get();
+    const IChallengeRegistry* challenges = gameStatistics.ChallengeRunController.Get();
     if (!challenges && progression) challenges = progression->ChallengeRunController.Get();
     const int levels = gameStatistics.levelsCompleted;
     if (!gameStatistics.isRunWin) {
         add(RunLostRewardsPerLevel, levels);
-    } else if (challenges && challenges->CurentChallenge) {
+    } else if (challenges && challenges->CurrentChallengeId() >= 0) {
         add(ChallengeWinReward, 1);
     } else {
         const CompainLevelsData_SO* campaign = progression ? progression->Campaign() : nullptr;

@@ -6,10 +6,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/board/effects/IRoomInfoPanel.h"
+#include "game/run/challenges/IHiddenCounts.h"
 
 namespace game {
 
-class RoomInfoUI : public engine::Component, public IRoomInfoPanel {
+class RoomInfoUI : public engine::Component, public IRoomInfoPanel, public IHiddenCounts {
 public:
     engine::Ref<engine::Text> text;  // among its children when not set
     bool isHidden = false;
@@ -17,6 +18,7 @@ public:
     void Read(engine::FieldReader& r) override;
 
     void UpdateText(const RoomType* kind, int curentCount, int maxCount) override;
+    void HideCounts() override { isHidden = true; }
 
 protected:
     void Awake() override;

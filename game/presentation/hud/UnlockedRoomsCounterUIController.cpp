@@ -50,7 +50,10 @@ void UnlockedRoomsCounterUIController::Start() {
     }
     if (main->isSetUpComplete) SetUp();
     main->SetUpComplete.Add(*this, [this] { SetUp(); });
-    if (counter) counter->onCounterChanged.Add(*this, [this] { UpdateUI(); });
+    if (counter) {
+        counter->onCounterChanged.Add(*this, [this] { UpdateUI(); });
+        counter->onCountersLoaded.Add(*this, [this] { SetUp(); });
+    }
 }
 
 RoomCounterUIElement* UnlockedRoomsCounterUIController::Cycled() const {
@@ -90,6 +93,11 @@ void UnlockedRoomsCounterUIController::SetUp() {
         element->OnHoverEnd.Add(*this, [this](RoomCounterUIElement& e) { onRoomCounterHoverEnd.Invoke(e); });
         roomCounterUIs.emplace_back(element);
     }
+}
+
+void UnlockedRoomsCounterUIController::HideCounts() {
+    isHiddenMode = true;
+    SetUp();
 }
 
 void UnlockedRoomsCounterUIController::UpdateUI() {

@@ -1,5 +1,5 @@
 // The HUD's row of secret-room counters: one element per counter of the level's GameRoomCounter, rebuilt at
-// every level set-up and updated as rooms are found. A level with many kinds gets its counters in more rows
+// every level set-up (and whenever the boss rush shows another board) and updated as rooms are found. A level with many kinds gets its counters in more rows
 // and smaller, so that they stay inside the room the HUD leaves them (`area`). It relays the elements' hovers (the room description
 // listens), keeps one tip shown at a time, and lets the level's input cycle through the counters and open
 // the cycled kind's book page.
@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "game/run/challenges/IHiddenCounts.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ struct CounterRows {
 };
 CounterRows FitCounterRows(int count, engine::Vec2 step, engine::Vec2 area, int maxRows);
 
-class UnlockedRoomsCounterUIController : public engine::Component {
+class UnlockedRoomsCounterUIController : public engine::Component, public IHiddenCounts {
 public:
     engine::TemplateRef counterPrefab;  // the element template
     engine::Vec2 spacing{72, 0};        // from one element's place to the next
@@ -54,6 +55,8 @@ public:
     void OnObjectHove(RoomCounterUIElement& element);
     void CycleRoomInfo();
     void OpenCurentPage();
+    // The blind challenge: every element, now and after every rebuild, shows "?/?".
+    void HideCounts() override;
 
 protected:
     void Start() override;

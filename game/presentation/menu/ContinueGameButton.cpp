@@ -2,11 +2,11 @@
 #include "game/presentation/menu/ContinueGameButton.h"
 
 #include "engine/core/Content.h"
-#include "engine/core/World.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "game/foundation/localization/ITextLabel.h"
 #include "game/foundation/localization/MainLocalizationController.h"
 #include "game/foundation/profile/SaveLoadController.h"
@@ -16,9 +16,9 @@
 #include "game/presentation/menu/RunStart.h"
 #include "game/presentation/ui/SceneLoader.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "game/run/endofrun/StatisticsController.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
 
 namespace game {
 

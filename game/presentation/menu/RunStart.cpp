@@ -6,8 +6,8 @@
 #include "game/foundation/runsave/GameLevelSaveLoadController.h"
 #include "game/presentation/menu/MainMenuUIController.h"
 #include "game/presentation/ui/SceneLoader.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "game/run/endofrun/IWinStreak.h"
 
 namespace game {

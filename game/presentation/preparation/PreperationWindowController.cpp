@@ -16,7 +16,7 @@
 #include "game/presentation/preparation/PreperationWindowUiElement.h"
 #include "game/presentation/ui/CurrencyWidgets.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "game/run/items/ItemHolder_SO.h"
 
 namespace game {

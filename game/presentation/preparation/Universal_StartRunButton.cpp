@@ -7,7 +7,7 @@
 #include "game/presentation/menu/RunStart.h"
 #include "game/presentation/menu/StartCampaignButton.h"
 #include "game/presentation/ui/SceneLoader.h"
-#include "game/run/progression/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunController.h"
 
 namespace game {
 

@@ -91,12 +91,14 @@ engine::Routine ReviveWindowController::ExitAnim(bool isSuccess) {
     }
     if (DoctorAnim) DoctorAnim->SetBool("Exit", true);
     co_await engine::WaitForSecondsRealtime{exitDelay};
+    // The window's hold ends before the choice is told, so that what the choice starts may hold the clocks
+    // again (a lost challenge run holds them until its scene ends).
+    holding_ = false;
+    BossRush_Timer::StartAllTimer();
     if (isSuccess)
         OnReviveActivated.Invoke();
     else
         OnReviveDeclined.Invoke();
-    holding_ = false;
-    BossRush_Timer::StartAllTimer();
     world().Destroy(&gameObject());  // gone at the end of this frame
 }
 

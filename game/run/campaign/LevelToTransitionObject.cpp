@@ -14,12 +14,13 @@ void LevelToTransitionObject::InterpreterData::Read(engine::FieldReader& r) {
 void LevelToTransitionObject::Read(engine::FieldReader& r) {
     r.Required("interpreterDatas", interpreterDatas);
     r.Required("bossRoom", bossRoom);
+    r.Field("defaultRoom", defaultRoom);
 }
 
 const engine::Template* LevelToTransitionObject::GetTransitionRoom(const ProgressionAction* action) const {
     for (const InterpreterData& data : interpreterDatas)
         if (data.action.Get() == action) return data.TransitionRoom.Get();
-    return nullptr;
+    return action && action->needTransition ? defaultRoom.Get() : nullptr;
 }
 
 ENGINE_ASSET(LevelToTransitionObject);

@@ -22,10 +22,12 @@ public:
 
     std::vector<InterpreterData> interpreterDatas;
     engine::TemplateRef bossRoom;
+    engine::TemplateRef defaultRoom;  // a step behind a transition that no entry names (a rewritten step)
 
     void Read(engine::FieldReader& r) override;
 
-    // The room of the first entry for that action, or null.
+    // The room of the first entry for that action; else, for an action behind a transition, defaultRoom;
+    // else null.
     const engine::Template* GetTransitionRoom(const ProgressionAction* action) const;
 };
 

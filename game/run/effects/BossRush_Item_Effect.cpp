@@ -3,6 +3,7 @@
 
 #include "game/board/hub/LevelMapRenderer.h"
 #include "game/board/hub/MainGameLevelMapController.h"
+#include "game/board/hub/LevelBuses.h"
 #include "game/run/effects/EffectSupport.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void BossRush_Item_Effect::OnEffectAdd(Args& added) {
     args = added;
     hooks.Begin();
+    hooks.On(nullptr, LevelBuses::OnNewLevelFistLoop, [this] { BossRushNewLevelFirstLoop(); });
 }
 
 void BossRush_Item_Effect::OnEffectRemove(Args& removed) {

@@ -19,8 +19,7 @@
 #include "game/run/items/Item.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerItemsController.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/progression/IChallengeRegistry.h"
 #include "game/run/progression/GameProgressionController.h"
 
 namespace game {
@@ -69,7 +68,7 @@ int StatisticsController::GetLevelCount(const CompainLevelsData_SO* campaign) {
 void StatisticsController::Awake() {
     LoadSavedPart();
     Instance = this;
-    if (game::ChallengeRunController* registry = ChallengeRunController.Get()) {
+    if (IChallengeRegistry* registry = ChallengeRunController.Get()) {
         registry->ChallengeStarted.Add(*this, [this](ChallengeRunData* c) { OnChallengeStarted(c); });
         registry->ChallengeFail.Add(*this, [this](ChallengeRunData*) { OnRunOver(false); });
         registry->ChallengeVictory.Add(*this, [this](ChallengeRunData*) { OnRunOver(true); });
@@ -95,7 +94,7 @@ void StatisticsController::Start() {
 
 void StatisticsController::OnDisable() {
     // The registry and the achievements outlive the scene.
-    if (game::ChallengeRunController* registry = ChallengeRunController.Get()) {
+    if (IChallengeRegistry* registry = ChallengeRunController.Get()) {
         registry->ChallengeStarted.RemoveAll(*this);
         registry->ChallengeFail.RemoveAll(*this);
         registry->ChallengeVictory.RemoveAll(*this);
@@ -116,15 +115,13 @@ void StatisticsController::Update() {
 
 // --- what is counted ---
 
-void StatisticsController::OnChallengeStarted(const ChallengeRunData* challenge) {
+void StatisticsController::OnChallengeStarted(const ChallengeRunData*) {
     const game::GameProgressionController* progression = GameProgressionController.Get();
     if (!progression) progression = game::GameProgressionController::Instance;
     if (progression && progression->Campaign())
         maxLevelCount = GetLevelCount(progression->Campaign());
-    else if (challenge && challenge->Compain)
-        maxLevelCount = GetLevelCount(challenge->Compain.Get());
     else if (ChallengeRunController)
-        maxLevelCount = GetLevelCount(ChallengeRunController->default_compain.Get());
+        maxLevelCount = GetLevelCount(ChallengeRunController->RunCampaign());
 }
 
 void StatisticsController::OnRunOver(bool won) {

@@ -17,7 +17,7 @@
 
 namespace game {
 
-class ChallengeRunController;
+class IChallengeRegistry;
 class ChallengeRunData;
 class CompainLevelsData_SO;
 class GameProgressionController;
@@ -47,7 +47,7 @@ public:
     int maxLevelCount = 0;  // the level steps of the run's campaign
     engine::Ref<game::GameProgressionController> GameProgressionController;
     engine::Ref<game::MainGameLevelMapController> MainGameLevelMapController;
-    engine::AssetRef<game::ChallengeRunController> ChallengeRunController;
+    engine::AssetRef<IChallengeRegistry> ChallengeRunController;
     engine::Ref<game::Player> Player;
     double gameTimePlayed = 0;                            // seconds
     std::vector<engine::AssetRef<RoomType>> secretRooms;  // turns saved kind ids back into kinds

@@ -30,6 +30,7 @@ public:
     engine::Ref<MainGameLevelMapController> main;
     engine::Ref<PlayerGoldController> gold;  // the player's gold controller when not set
     int baseRoomReward = 1;
+    int rewardIncreasePerCombo = 0;  // a challenge's value, kept for it; the combo steps come from the list below
     std::vector<int> comboRewardIncreases{0};  // the extra gold by combo step; at least one value
     engine::Vec3 goldAnimScaleStart{1, 1, 1}, goldAnimScaleEnd{0.5f, 0.5f, 1};
     int curentCombo = 1;

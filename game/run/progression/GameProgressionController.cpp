@@ -13,8 +13,7 @@
 #include "game/run/campaign/ProgressionAction.h"
 #include "game/run/items/ItemHolder_SO.h"
 #include "game/run/pools/ItemPoolController.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/progression/IChallengeRegistry.h"
 #include "game/run/progression/ITransitionScreen.h"
 #include "game/run/progression/OneTimeListener.h"
 #include "game/run/progression/ProgressionBuses.h"
@@ -72,23 +71,16 @@ void GameProgressionController::Awake() {
 
 void GameProgressionController::TakeCampaign() {
     const CompainLevelsData_SO* campaign = editorCampaign.Get();
-    if (game::ChallengeRunController* registry = ChallengeRunController.Get()) {
-        const ChallengeRunData* challenge = registry->CurentChallenge;
-        if (challenge && challenge->Compain)
-            campaign = challenge->Compain.Get();
-        else if (registry->default_compain)
-            campaign = registry->default_compain.Get();
-    }
+    if (const IChallengeRegistry* registry = ChallengeRunController.Get())
+        if (const CompainLevelsData_SO* run = registry->RunCampaign()) campaign = run;
     compainData = campaign ? campaign->GetAlmostDeepCopy() : nullptr;
 }
 
 void GameProgressionController::FillFreshPools() {
     game::ItemPoolController* pools = ItemPoolController.Get();
     if (!pools) return;
-    const ChallengeRunData* challenge =
-        ChallengeRunController ? ChallengeRunController->CurentChallenge : nullptr;
-    if (challenge && challenge->challengeItemPool)
-        pools->SetPool(challenge->challengeItemPool.Get());
+    if (const ItemHolder_SO* own = ChallengeRunController ? ChallengeRunController->RunItemPool() : nullptr)
+        pools->SetPool(own);
     else
         pools->SetPool_Default();
 }
@@ -226,13 +218,11 @@ void GameProgressionController::LoadAwake(std::shared_ptr<ProgressionSaveData> d
 }
 
 std::shared_ptr<ProgressionSaveData> GameProgressionController::SaveDataRequest() {
-    const ChallengeRunData* challenge =
-        ChallengeRunController ? ChallengeRunController->CurentChallenge : nullptr;
+    const int challengeId = ChallengeRunController ? ChallengeRunController->CurrentChallengeId() : -1;
     std::vector<std::string> pooled =
         ItemPoolController ? ItemPoolController->GetAllPoolItemNames() : std::vector<std::string>{};
     return std::make_shared<ProgressionSaveData>(
-        actionCount, actionsForTransition, std::move(pooled), challenge != nullptr,
-        challenge ? challenge->challengeId : -1, compainData != nullptr,
+        actionCount, actionsForTransition, std::move(pooled), challengeId >= 0, challengeId, compainData != nullptr,
         compainData ? compainData->CampaignName : std::string());
 }
 

@@ -25,8 +25,8 @@
 
 namespace game {
 
-class ChallengeRunController;
 class CompainLevelsData_SO;
+class IChallengeRegistry;
 class ITransitionScreen;
 class InputListener;
 class ItemHolder_SO;
@@ -68,7 +68,7 @@ public:
     int actionsForTransition = 0;  // steps run so far that needed a transition (the strip's marker)
     std::vector<engine::AssetRef<ProgressionAction>> essentialActions;  // run once when the controller starts
     engine::AssetRef<ProgressionAction> victoryAction;                  // the step after the last one
-    engine::AssetRef<game::ChallengeRunController> ChallengeRunController;
+    engine::AssetRef<IChallengeRegistry> ChallengeRunController;  // the challenge registry
     engine::AssetRef<CompainLevelsData_SO>
         editorCampaign;                                 // "compainData" in content: played without a registry
     std::unique_ptr<CompainLevelsData_SO> compainData;  // the run's copy

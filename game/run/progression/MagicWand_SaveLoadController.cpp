@@ -10,7 +10,7 @@
 #include "game/foundation/runsave/GameLevelSaveLoadController.h"
 #include "game/foundation/runsave/RunSaveRecords.h"
 #include "game/run/items/behaviours/MagicWand_Agent.h"
-#include "game/run/progression/ChallengeRunController.h"
+#include "game/run/progression/IChallengeRegistry.h"
 
 namespace game {
 

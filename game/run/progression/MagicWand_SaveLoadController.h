@@ -10,12 +10,12 @@
 
 namespace game {
 
-class ChallengeRunController;
+class IChallengeRegistry;
 class SaveLoadController;
 
 class MagicWand_SaveLoadController : public engine::Component {
 public:
-    engine::AssetRef<game::ChallengeRunController> ChallengeRunController;
+    engine::AssetRef<IChallengeRegistry> ChallengeRunController;  // the challenge registry
     game::SaveLoadController* SaveLoadController = nullptr;  // the profile store, taken when it starts
     engine::TemplateRef prefab;                              // the wand agent
 

@@ -4,9 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/run/pools/ItemPoolController.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
 #include "game/run/progression/GameProgressionController.h"
+#include "game/run/progression/IChallengeRegistry.h"
 #include "game/run/progression/IUnlockedItems.h"
 
 namespace game {
@@ -18,9 +17,8 @@ void Progression_AddUnlocksToPools::Read(engine::FieldReader& r) {
 
 void Progression_AddUnlocksToPools::DoAction(GameProgressionController& progression,
                                              MainGameLevelMapController*) {
-    const ChallengeRunController* registry = progression.ChallengeRunController.Get();
-    if (progression.IsContinuedRun() || !registry) return;
-    if (registry->CurentChallenge && !registry->CurentChallenge->UsesUnlocks) return;
+    const IChallengeRegistry* registry = progression.ChallengeRunController.Get();
+    if (progression.IsContinuedRun() || !registry || !registry->RunUsesUnlocks()) return;
     const auto* unlocks = dynamic_cast<const IUnlockedItems*>(UnlockControllerData_SO.Get());
     ItemPoolController* pools = progression.ItemPoolController.Get();
     if (!unlocks || !pools) return;

@@ -8,7 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/meta/achievements/AchievementsController.h"
 #include "game/meta/achievements/Achievment.h"
-#include "game/run/progression/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunController.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "game/meta/achievements/AchievementsController.h"
 #include "game/meta/achievements/UnlockControllerData_SO.h"
 #include "game/meta/achievements/kinds/CollectionAchievements.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "tests/game/foundation/FoundationWorld.h"
 
 namespace meta_tests {

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/foundation/random/GameRandom.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunData.h"
 
 namespace meta_tests {
 

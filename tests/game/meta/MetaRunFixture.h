@@ -13,7 +13,7 @@
 #include "game/meta/achievements/AchievementsController.h"
 #include "game/meta/statistics/MainStatisticsCollector.h"
 #include "game/meta/wallet/MainCurencyController.h"
-#include "game/run/progression/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunController.h"
 #include "tests/game/run/ShippedRunFixture.h"
 
 namespace meta_tests {

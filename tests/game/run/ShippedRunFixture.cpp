@@ -1,6 +1,8 @@
 // The shipped game over a test campaign.
 #include "tests/game/run/ShippedRunFixture.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GameObject.h"
 #include "game/board/hub/GameMapRoomUnlockController.h"
 #include "game/board/hub/GameTilemapController.h"
@@ -8,13 +10,14 @@
 #include "game/input/InputListener.h"
 #include "game/map/LevelMap.h"
 #include "game/map/Room.h"
+#include "game/presentation/menu/ContinueGameButton.h"
+#include "game/presentation/menu/StartCampaignButton.h"
 #include "game/presentation/ui/SceneLoader.h"
 #include "game/presentation/wallet/DailyLoginWindow.h"
 #include "game/presentation/wallet/ReviveWindowController.h"
 #include "game/presentation/windows/ScreenTransitionController.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
-#include "game/presentation/menu/ContinueGameButton.h"
-#include "game/presentation/menu/StartCampaignButton.h"
+#include "game/run/challenges/ChallengeRunController.h"
 #include "game/run/items/Item.h"
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerItemsController.h"
@@ -28,10 +31,16 @@ const char* kCampaign =
     {"levelAction": "campaigns/Treasure"}, {"levelAction": "campaigns/LoadLevel", "level": "levels/Tunnels"}]})";
 }  // namespace
 
-ShippedRunFixture::ShippedRunFixture(engine::Content::Developer developer) : content(UG_CONTENT_DIR, developer) {
+ShippedRunFixture::ShippedRunFixture(engine::Content::Developer developer)
+    : ShippedRunFixture(nullptr, "test/Run", developer) {}
+
+ShippedRunFixture::ShippedRunFixture(const char* extraAssets, std::string campaign, engine::Content::Developer developer)
+    : campaignId(std::move(campaign)), content(UG_CONTENT_DIR, developer) {
     content.Load();
     engine::ContentProblems problems;
     content.assets().LoadText(kCampaign, "test.json", &content, problems);
+    if (extraAssets) content.assets().LoadText(extraAssets, "test_extra.json", &content, problems);
+    EXPECT_TRUE(problems.empty()) << problems.ToString();
 }
 
 void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel, const std::string& scene) {
@@ -59,13 +68,16 @@ void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel, const s
         present->scripted->KeyUp(engine::Key::Space);
         driver->Step();  // the menu loads
         // As a player would: continue the saved run when the menu offers it, else a new run of the test campaign.
+        // A challenge always starts a new run, on the fixture's campaign.
         auto* saved = world->FindObjectOfType<game::ContinueGameButton>();
-        if (saved && saved->Button && saved->Button->interactable) {
+        if (challenge.empty() && saved && saved->Button && saved->Button->interactable) {
             saved->OnClick();
         } else {
             auto* start = world->FindObjectOfType<game::StartCampaignButton>(true);
-            start->Campaign.Set(content.assets().Get<game::CompainLevelsData_SO>("test/Run"));
+            start->Campaign.Set(content.assets().Get<game::CompainLevelsData_SO>(campaignId));
             start->OnClick();
+            if (game::ChallengeRunController* registry = start->ChallengeRunController.Get(); !challenge.empty())
+                registry->OnChallengeRunStart(registry->GetChallengeByName(challenge));
         }
     }
     if (beforeLevel) beforeLevel();

@@ -31,9 +31,12 @@ namespace run_tests {
 
 class ShippedRunFixture {
 public:
-    // Steps: Cellar, shop, treasure room, Tunnels, then the campaign's victory step. With developer content
-    // the game is a developer build's (its tools and cheats in the scenes).
+    // Steps of "test/Run": Cellar, shop, treasure room, Tunnels, then the campaign's victory step. With
+    // developer content the game is a developer build's (its tools and cheats in the scenes). A test may add
+    // assets of its own (a JSON array) and name the campaign a new run plays.
     explicit ShippedRunFixture(engine::Content::Developer developer = engine::Content::Developer::Leave);
+    ShippedRunFixture(const char* extraAssets, std::string campaign = "test/Run",
+                      engine::Content::Developer developer = engine::Content::Developer::Leave);
     ~ShippedRunFixture() { Quit(); }
 
     // Starts the game: the boot scene, the intro and the menu, then the level scene with the run (fresh, or
@@ -63,6 +66,11 @@ public:
     // Selects the active item of that name and uses it on a covered cell (a secret room's when `secret`);
     // false when there is no such item or cell.
     bool UseItem(const std::string& name, bool secret);
+    // Uses the selected item on the cell, as a tap on the selected cell does, and runs one frame.
+    void Dig(engine::Vec2Int cell);
+    // A covered cell that the selected tool may dig, with a secret room under it or with nothing; none
+    // when there is none.
+    std::optional<engine::Vec2Int> Diggable(bool secret) const;
 
     game::MainGameLevelMapController& Hub() const { return *game::MainGameLevelMapController::Instance; }
     game::GameProgressionController& Progression() const {
@@ -80,6 +88,8 @@ public:
     // The second tap on an offer's tile.
     void TakeTreasure(size_t index);
 
+    std::string campaignId;
+    std::string challenge;  // a challenge's Name: Launch starts a new run of it, as the --challenge flag does
     testing_support::TempFolder folder;
     engine::Content content;
     std::unique_ptr<engine::World> world;
@@ -91,11 +101,6 @@ public:
     engine::DateTime launchTime = engine::FromCalendar(2026, 3, 14, 9, 30);
     std::shared_ptr<engine::GameServicesClient> gameServices;
     std::shared_ptr<engine::AdMediation> ads;
-
-    // A covered cell that the pickaxe may dig, with a secret room under it or with nothing.
-    std::optional<engine::Vec2Int> Diggable(bool secret) const;
-    // Uses the selected item on the cell, as a tap on the selected cell does.
-    void Dig(engine::Vec2Int cell);
 };
 
 }  // namespace run_tests

@@ -2,7 +2,7 @@
 #include "game/meta/achievements/kinds/RunFacts.h"
 
 #include "game/run/campaign/CompainLevelsData_SO.h"
-#include "game/run/progression/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunController.h"
 #include "game/run/progression/GameProgressionController.h"
 
 namespace game {

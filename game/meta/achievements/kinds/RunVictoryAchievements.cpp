@@ -6,8 +6,8 @@
 #include "game/meta/achievements/kinds/RunFacts.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/endofrun/StatisticsController.h"
-#include "game/run/progression/ChallengeRunController.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/presentation/menu/MainMenuUIController.h"
 #include "game/presentation/menu/RunStart.h"
 #include "game/presentation/ui/SceneLoader.h"
-#include "game/run/progression/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunController.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/presentation/menu/ContinueGameButton.h"
 #include "game/presentation/menu/timedruns/WeeklyRunSrartButton.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
-#include "game/run/progression/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunData.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "game/board/hub/GameMapRoomUnlockController.h"
+#include "game/board/hub/LevelBuses.h"
 #include "game/board/hub/LevelMapRenderer.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/map/LevelMap.h"
@@ -68,6 +69,7 @@ void MagicWand_Agent::TakeBoard(game::MainGameLevelMapController& hub) {
     MainGameLevelMapController = &hub;
     if (LevelMapRenderer* renderer = hub.LevelMapRenderer.Get())
         renderer->onRenderEnded.Add(*this, [this] { OnLevelStart(); });
+    LevelBuses::OnNewLevelFistLoop.Add(*this, [this] { OnBossRushLevel(); });
 }
 
 void MagicWand_Agent::Start() {
