@@ -114,7 +114,7 @@ void ContinueGameButton::ShowTexts() {
         engine::Color color = defaultTextColor;
         if (part.hasCampaign)
             if (const auto* holder = FindHolder(GetCampaignByName(part.curentCampaign), index)) color = holder->color;
-        SetLabel(CampaignText.Get(), challenge->Name, &color);
+        SetLabel(CampaignText.Get(), MainLocalizationController::GetString(challenge->NameKey()), &color);
         SetLabel(ModeText.Get(), ModeText ? ModeText->text() : "");
     } else if (part.hasCampaign) {
         if (const auto* holder = FindHolder(GetCampaignByName(part.curentCampaign), index)) {

@@ -65,6 +65,7 @@ TEST_F(MenuScreensTest, KeysAGamepadAndTheBackActionWorkEveryScreen) {
         // Keys: the first move selects the topmost control that can be used (continue has no saved run).
         {Key::DownArrow, "MainMenu", "Main/Buttons/NewRun"},
         {Key::DownArrow, "MainMenu", "Main/Buttons/TimedRuns"},
+        {Key::DownArrow, "MainMenu", "Main/Buttons/Challenges"},
         {Key::DownArrow, "MainMenu", "Main/Buttons/Progress"},
         {Key::DownArrow, "MainMenu", "Main/Buttons/ItemBoxes"},
         {Key::DownArrow, "MainMenu", "Main/Buttons/Options"},
@@ -81,10 +82,16 @@ TEST_F(MenuScreensTest, KeysAGamepadAndTheBackActionWorkEveryScreen) {
         {Key::GamepadDpadDown, "StartRun", "StartRun/Back"},
         {Key::GamepadSouth, "MainMenu", "Main/Buttons/NewRun"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/TimedRuns"},
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Challenges"},
+        {Key::GamepadSouth, "Challenges", "Challenges/Tiles/Blind"},  // the list selects its first tile
+        {Key::GamepadEast, "MainMenu", "Main/Buttons/NewRun"},
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/TimedRuns"},
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Challenges"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Progress"},
         {Key::GamepadSouth, "MainMenu", "Progress/Panel/Close"},  // a window over the screen takes the pad
         {Key::GamepadEast, "MainMenu", "Main/Buttons/NewRun"},     // the back action closes only it
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/TimedRuns"},
+        {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Challenges"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Progress"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/ItemBoxes"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/Options"},

@@ -15,9 +15,12 @@
 #include "game/foundation/runsave/GameLevelSaveLoadController.h"
 #include "game/foundation/runsave/RunSaveRecords.h"
 #include "game/presentation/menu/ContinueGameButton.h"
+#include "game/presentation/menu/StartChallengeButton.h"
 #include "game/presentation/menu/StartCampaignButton.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/meta/statistics/MainStatisticsCollector.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "game/run/progression/GameProgressionController.h"
 #include "tests/game/presentation/menu/MenuFixture.h"
 
@@ -55,6 +58,9 @@ protected:
         f.driver->RunUntil([this] { return f.SceneName() == "MainMenu"; }, 10);
         f.Frames(1);
         ASSERT_TRUE(RunSave().HasSaveData());
+    }
+    game::ChallengeRunController& Registry() const {
+        return *f.content.assets().Get<game::ChallengeRunController>("challenges/Registry");
     }
     engine::Button& ContinueButton() const {
         return *f.Find("Menu/Main/Continue")->GetComponent<engine::Button>();
@@ -157,6 +163,58 @@ TEST_F(RunStartTest, ASaveOfACampaignTheGameNoLongerHasShowsNoContinueAndLosesNo
     game::OptionsSaveLoadDataHolder* options = nullptr;
     game::SaveLoadController::Instance->TryGetSaveLoadComponent(options);
     EXPECT_FLOAT_EQ(options->GetSaveData().musicVolume, 0.7f) << "and so is the rest of the profile";
+}
+
+TEST_F(RunStartTest, TheChallengeListShowsEveryChallengeInOrderWithItsStateAndIsBuiltAnewEachTime) {
+    game::ChallengeRunController& registry = Registry();
+    ASSERT_GE(registry.allChalanges.size(), 3u);
+    game::ChallengeRunData* done = registry.allChalanges[0].Get();
+    game::ChallengeRunData* locked = registry.allChalanges[2].Get();
+    registry.DEBUG_ALWAYS_UNLOCKED.clear();  // only what the profile has unlocked
+    for (const auto& challenge : registry.allChalanges)
+        if (challenge.Get() != locked) registry.UnlockChallenge(challenge.Get());
+    registry.completedChallenges.push_back(done);
+    for (int opening = 0; opening < 2; ++opening) {
+        f.Click("Menu/Main/Buttons/Challenges");
+        f.Frames(1);  // the tiles of an earlier opening are gone
+        ASSERT_EQ(f.Screen(), "Challenges");
+        engine::GameObject* tiles = f.Find("Menu/Challenges/Tiles");
+        ASSERT_EQ(tiles->children().size(), registry.allChalanges.size());
+        for (size_t i = 0; i < registry.allChalanges.size(); ++i) {
+            game::ChallengeRunData* challenge = registry.allChalanges[i].Get();
+            auto* tile = tiles->children()[i]->GetComponent<game::StartChallengeButton>();
+            EXPECT_EQ(tile->ChallengeRunData.Get(), challenge);
+            EXPECT_EQ(tile->Button->interactable, challenge != locked) << challenge->Name;
+            EXPECT_EQ(tile->Cross->activeSelf(), challenge == done) << challenge->Name;
+        }
+        const auto* first = tiles->children()[0]->GetComponent<game::StartChallengeButton>();
+        EXPECT_EQ(first->cahllengeName->text(), "Blind");
+        EXPECT_EQ(first->description->text().rfind("The counters are gone", 0), 0u) << first->description->text();
+        EXPECT_EQ(f.Find("Menu/Challenges/Counter")->GetComponent<engine::Text>()->text(),
+                  "1/" + std::to_string(registry.allChalanges.size()));
+        f.Press(engine::Key::Escape);
+        ASSERT_EQ(f.Screen(), "MainMenu");
+    }
+}
+
+TEST_F(RunStartTest, AChallengeTileStartsItsChallengeOverTheSavedRunAndItsSaveContinuesIt) {
+    f.Click("Menu/Main/Buttons/NewRun");
+    StartFrom("Menu/StartRun/Easy");
+    SaveAndLeave();
+    Streak() = 3;
+    game::ChallengeRunData* clock = Registry().GetChallengeByName("AgainstTheClock");
+    ASSERT_NE(clock, nullptr);
+    ASSERT_EQ(clock->Compain.Get(), nullptr) << "the case of a challenge on the default campaign";
+    f.Click("Menu/Main/Buttons/Challenges");
+    EXPECT_EQ(StartFrom("Menu/Challenges/Tiles/AgainstTheClock"), "Normal_C");
+    EXPECT_EQ(Registry().CurentChallenge, clock);
+    EXPECT_EQ(Streak(), 0) << "the saved run was given up";
+    SaveAndLeave();
+    EXPECT_EQ(f.Find("Menu/Main/Continue/Campaign")->GetComponent<engine::Text>()->text(), "Against the Clock");
+    f.Relaunch();
+    EXPECT_EQ(StartFrom("Menu/Main/Continue"), "Normal_C");
+    EXPECT_EQ(Registry().CurentChallenge, clock);
+    EXPECT_EQ(Streak(), 0);
 }
 
 }  // namespace
