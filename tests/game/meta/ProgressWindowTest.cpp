@@ -52,10 +52,10 @@ TEST(ProgressWindowTest, AWonRunShowsItsUnlockAndTheProgressWindowShowsTheProfil
     EXPECT_EQ(TextAt(panel, "Stats/Streak")->text(), "Wins in a row: 1");
     EXPECT_EQ(TextAt(panel, "Stats/Money")->text(), "120");  // Daylight's 50, 2 x 5 a level, all doubled
     EXPECT_EQ(TextAt(panel, "Stats/Time")->text(), game::MainStatisticsCollector::Instance->GetTimePlayed());
-    EXPECT_EQ(TextAt(panel, "Achievements/Count")->text(), "1/14");
+    EXPECT_EQ(TextAt(panel, "Achievements/Count")->text(), "1/16");
     auto tiles =
         panel.FindByPath("Achievements/Tiles")->GetComponentsInChildren<game::Achievement_UI_Object>();
-    ASSERT_EQ(tiles.size(), 13u);
+    ASSERT_EQ(tiles.size(), 15u);
     for (const game::Achievement_UI_Object* tile : tiles) {
         const bool first = tile->achievment->AchievementName == "FirstVictory";
         EXPECT_EQ(tile->isUnlocked, first) << tile->achievment->AchievementName;

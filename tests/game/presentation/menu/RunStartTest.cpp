@@ -205,6 +205,7 @@ TEST_F(RunStartTest, AChallengeTileStartsItsChallengeOverTheSavedRunAndItsSaveCo
     game::ChallengeRunData* clock = Registry().GetChallengeByName("AgainstTheClock");
     ASSERT_NE(clock, nullptr);
     ASSERT_EQ(clock->Compain.Get(), nullptr) << "the case of a challenge on the default campaign";
+    Registry().UnlockChallenge(clock);  // a first won run opens it
     f.Click("Menu/Main/Buttons/Challenges");
     EXPECT_EQ(StartFrom("Menu/Challenges/Tiles/AgainstTheClock"), "Normal_C");
     EXPECT_EQ(Registry().CurentChallenge, clock);
