@@ -39,7 +39,7 @@ bool MakeBookContent(const std::filesystem::path& content, std::vector<Made>& ma
 bool MakeTutorialContent(const std::filesystem::path& content, std::vector<Made>& made);
 // Draws the wallet windows' pictures: the revive window's medic, the item box, the calendar, a check mark.
 bool MakeMetaWindowSprites(const std::filesystem::path& content, std::vector<Made>& made);
-// Draws the main menu's speck, the intro's lantern, the options window's box, check mark and knob, and the
+// Draws the main menu's mote, the intro's lantern, the options window's box, check mark and knob, and the
 // back hints for keys and gamepads.
 bool MakeMenuSprites(const std::filesystem::path& content, std::vector<Made>& made);
 // Synthesises every sound into content/sounds/ and lists them.

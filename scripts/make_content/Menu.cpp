@@ -1,4 +1,4 @@
-// The main menu's own sprites, drawn with code: the background's floating speck, the intro's lantern, the
+// The main menu's own sprites, drawn with code: the background's floating mote, the intro's lantern, the
 // options window's check box, check mark and slider knob, and the back hints for keys and gamepads.
 #include <algorithm>
 #include <cmath>
@@ -15,8 +15,8 @@ const Rgba kOutline{20, 16, 24, 255}, kBrass{200, 150, 60, 255}, kBrassDark{120,
     kFlame{255, 200, 80, 255}, kFlameCore{255, 248, 220, 255}, kGlass{255, 214, 120, 150},
     kWhite{250, 248, 240, 255}, kFace{236, 226, 206, 255};
 
-// A soft round speck, brightest in the middle.
-Canvas Speck() {
+// A soft round mote, brightest in the middle.
+Canvas Mote() {
     Canvas c(8, 8);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -103,7 +103,7 @@ Canvas HintPadEast() {
 
 bool MakeMenuSprites(const std::filesystem::path& content, std::vector<Made>& made) {
     const std::pair<Canvas, const char*> sprites[] = {
-        {Speck(), "sprites/menu/Speck"}, {Lantern(), "sprites/menu/Lantern"}, {Box(), "sprites/ui/Box"},
+        {Mote(), "sprites/menu/Mote"}, {Lantern(), "sprites/menu/Lantern"}, {Box(), "sprites/ui/Box"},
         {Check(), "sprites/ui/Check"},   {Knob(), "sprites/ui/Knob"},         {HintKey(), "sprites/ui/HintKey"},
         {HintPadEast(), "sprites/ui/HintPadEast"}};
     bool ok = true;

@@ -1,4 +1,4 @@
-// The drifting boards and the floating specks of the menu's background.
+// The drifting boards and the floating motes of the menu's background.
 #include "game/presentation/menu/background/MainMenuBackgroundController.h"
 
 #include "engine/core/Fields.h"

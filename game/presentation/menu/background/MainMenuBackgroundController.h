@@ -52,7 +52,7 @@ protected:
     void FixedUpdate() override;
 };
 
-// A floating speck of the background: it drifts and turns, and once past `despawnPoint` comes back at
+// A floating mote of the background: it drifts and turns, and once past `despawnPoint` comes back at
 // `spawnPoint`'s height.
 class SpaceParticle : public engine::Component {
 public:
