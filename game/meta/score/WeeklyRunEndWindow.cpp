@@ -82,8 +82,12 @@ engine::Routine WeeklyRunEndWindow::Animation() {
     const WeeklyRunChallengeData* run = scoreCollector ? scoreCollector->timedRun : nullptr;
     if (isWeekly && run && score >= run->GoodScore && GoodScoreBeaten && AchievementsController)
         GoodScoreBeaten->UnlockAchivement(AchievementsController->CreateAchivementArgs());
-    postingStepPassed_ = true;
-    if (GameServicesController::SignedInClient()) AddScoreToLeaderBoards();
+    if (GameServicesController::SignedInClient())
+        AddScoreToLeaderBoards();
+    else  // a sign-in after the posting step: the score goes then
+        GameServicesController::GameServicesEnabledEvent.Add(*this, [this](bool signedIn) {
+            if (signedIn) AddScoreToLeaderBoards();
+        });
     if (modeText) {
         const ChallengeRunData* challenge = run ? run->challenge.Get() : nullptr;
         modeText->SetText(challenge ? MainLocalizationController::GetString("challenge_name_" + challenge->Name) : "---");
@@ -110,14 +114,10 @@ engine::Routine WeeklyRunEndWindow::Animation() {
     }
 }
 
-void WeeklyRunEndWindow::FixedUpdate() {
-    // A sign-in after the posting step: the score goes then.
-    if (postingStepPassed_ && !sendToLeaderboard && GameServicesController::SignedInClient()) AddScoreToLeaderBoards();
-}
-
 void WeeklyRunEndWindow::AddScoreToLeaderBoards() {
     if (sendToLeaderboard) return;
     sendToLeaderboard = true;
+    GameServicesController::GameServicesEnabledEvent.RemoveAll(*this);
     const int score = scoreCollector ? scoreCollector->GetFinalScore() : 0;
     if (CheatRunMark::IsCheatRun()) {
         engine::Log::Info("A run with developer cheats posts no score: " + std::to_string(score));

@@ -47,7 +47,6 @@ public:
 
 protected:
     void Awake() override;
-    void FixedUpdate() override;
 
 private:
     TimedRunController* Mode() const;
@@ -59,7 +58,6 @@ private:
     void OnLeaderboardsDownloadFinish(LeaderboardType type);
     static void ShowGroup(const engine::Ref<engine::Text>& text, bool shown);
 
-    bool postingStepPassed_ = false;
     bool listeningForUploads_ = false;
     engine::RoutineHandle leaderboardSoon_;
 };

@@ -3,7 +3,7 @@
 // a run left early counts and cannot be continued, and a second attempt of the period refused while the other
 // mode stays open; the score lines set by what happened in the run, the end window that knows whether the run
 // was won, the daily time limit for a daily run, and the score posted to the period's board and to the global
-// total (half of a daily score) over the scripted game services.
+// total (half of a daily score) over the scripted game services, at once or at a sign-in after the run.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "game/meta/score/ScoreBehaviours.h"
 #include "game/meta/score/ScoreCollectionController.h"
 #include "game/meta/score/WeeklyRunEndWindow.h"
+#include "game/meta/services/GameServicesController.h"
 #include "game/meta/services/GameServicesLeaderBoardsController.h"
 #include "game/meta/timedruns/TimedRunController.h"
 #include "game/meta/timedruns/WeeklyRunChallengeData.h"
@@ -151,6 +152,31 @@ TEST(TimedRunTest, AWonDailyRunIsScoredWithItsOwnLimitAndPostedToTheDailyAndGlob
     // After the upload the daily board opens around the player, with the player's place.
     ASSERT_TRUE(f.RunUntil([&] { return f.Shown(window.globalRankText); }, 5));
     EXPECT_EQ(window.globalRankText->text(), "#1");
+}
+
+// Signed out when the run ends, the end window posts nothing; the player's own sign-in later posts the score
+// then, once, to the period's board and to the global total.
+TEST(TimedRunTest, AScoreWaitsForASignInAfterTheRunAndIsPostedOnce) {
+    TimedRunFixture f;
+    f.services->signIns = {engine::SignInStatus::InternalError};  // the automatic sign-in at launch fails
+    ASSERT_TRUE(f.LaunchTimed(true));
+    ASSERT_TRUE(f.PlayRun([&](int) { f.WinLevel(); }));
+    ASSERT_TRUE(f.RunUntil([&] { return f.EndWindow() != nullptr; }, 5));
+    game::WeeklyRunEndWindow& window = *f.EndWindow();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Shown(window.finalScore); }, 5));
+    f.RunUntil([] { return false; }, 1);
+    EXPECT_FALSE(window.sendToLeaderboard);
+    EXPECT_TRUE(f.services->reported.empty());
+
+    game::GameServicesController::Instance->Request_ManualLogIn();
+    ASSERT_TRUE(f.RunUntil([&] { return f.services->reported.size() == 2; }, 5));
+    const int score = f.Collector().GetFinalScore();
+    EXPECT_EQ(f.services->reported, (std::vector<std::pair<std::string, std::int64_t>>{
+                                        {Board::weeklyBoardId, score}, {Board::globalBoardId, score}}));
+    // A second sign-in posts nothing more.
+    game::GameServicesController::Instance->Request_ManualLogIn();
+    f.RunUntil([] { return false; }, 2);
+    EXPECT_EQ(f.services->reported.size(), 2u);
 }
 
 // A developer build's daily run in which a developer command was used ends as any run does, and posts nothing:
