@@ -86,11 +86,6 @@ bool TimedRunController::GetCampaignAndChallenge(CompainLevelsData_SO*& campaign
     return true;
 }
 
-void TimedRunController::SetRandomState() {
-    const int id = PeriodId();
-    SeedStreams(id, id);
-}
-
 void TimedRunController::OnWeeklyRunStat() {
     SetRunning(true);
     if (int* stored = StoredAttempt()) {
@@ -117,7 +112,6 @@ bool TimedRunController::BeginAttempt(CompainLevelsData_SO*& campaign, Challenge
         return false;
     }
     OnWeeklyRunStat();
-    SetRandomState();
     GetCampaignAndChallenge(campaign, challenge);
     GamePlayOptions::easyModeForRun = true;
     return campaign != nullptr;

@@ -47,8 +47,6 @@ public:
     // Picks the period's run, seeds the streams from the period id (level generation from id, item pools from
     // id - 3) and gives its challenge and campaign; false without a run.
     bool GetCampaignAndChallenge(CompainLevelsData_SO*& campaign, ChallengeRunData*& challenge);
-    // Seeds both streams from the period id itself.
-    void SetRandomState();
     // Records the attempt of the period now and sets the mode's flag.
     void OnWeeklyRunStat();
     // The period now was attempted (false without the profile store or the record).
