@@ -102,11 +102,14 @@ void DebugCommandsController::Update() {
     if (!input) return;
     if (input->GetKeyDown(screenshotKey)) TakeScreenshot();
     if (Screenshots_Only_Mode) return;
-    // A copy: a command may change the list's owners (a new level destroys objects, not commands).
-    const std::vector<engine::Ref<DebugCommand>> pressed = commands;
-    for (const auto& command : pressed)
+    // The pressed ones first, then their actions: an action may change the list's owners (a new level
+    // destroys objects, not commands). Most frames nothing is pressed and nothing is copied.
+    std::vector<engine::Ref<DebugCommand>> pressed;
+    for (const auto& command : commands)
         if (command && command->KeyToPress != engine::Key::None && input->GetKeyDown(command->KeyToPress))
-            command->RequestAction(this);
+            pressed.push_back(command);
+    for (const auto& command : pressed)
+        if (command) command->RequestAction(this);
 }
 
 ENGINE_COMPONENT(DebugCommandsController);
