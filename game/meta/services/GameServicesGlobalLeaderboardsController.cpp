@@ -46,7 +46,7 @@ void GameServicesGlobalLeaderboardsController::Start() {
 
 void GameServicesGlobalLeaderboardsController::DownloadScoresPlayer() {
     engine::GameServicesClient* client = GameServicesController::SignedInClient();
-    if (!client || CheatRunMark::IsCheatRun()) return;  // a run marked by a developer cheat posts nothing
+    if (!client) return;
     isScoreReady = false;
     client->LoadScores({globalId, engine::LeaderboardStart::PlayerCentered, 1,
                         engine::LeaderboardCollection::Public, engine::LeaderboardTimeSpan::AllTime},
