@@ -5,7 +5,7 @@
 // - ScoreBehaviour_FastFinish: the run is won within the period run's time limit L: value L - t (the play
 //   time t, rounded to the nearest integer, ties to even), stack 1, positive, special; later: value 0, plain.
 //   The limit is the run's own, weekly or daily.
-// - ScoreBehaviour_NoDamage: a heart lost, or the run lost: stack 0, plain.
+// - ScoreBehaviour_NoDamage: a heart lost: stack 0, plain; the run lost: stack 0.
 // - ScoreBehaviour_NoItems: an item other than the pickaxe gained, or the run lost: stack 0, plain.
 #pragma once
 
