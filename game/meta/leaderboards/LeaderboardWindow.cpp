@@ -127,9 +127,7 @@ void LeaderboardWindow::RenderLeaderboard() {
 }
 
 const WeeklyRunChallengeData* LeaderboardWindow::ReferenceRun() const {
-    const TimedRunController* mode = nullptr;
-    if (type == LeaderboardType::weekly) mode = WeeklyRunController::instance;
-    if (type == LeaderboardType::daily) mode = DailyRunController::instance;
+    const TimedRunController* mode = TimedRunController::OfBoard(type);
     return mode ? mode->curentRun : nullptr;
 }
 

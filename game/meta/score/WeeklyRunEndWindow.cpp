@@ -47,8 +47,7 @@ void WeeklyRunEndWindow::Awake() {
 }
 
 TimedRunController* WeeklyRunEndWindow::Mode() const {
-    return isWeekly ? static_cast<TimedRunController*>(WeeklyRunController::instance)
-                    : static_cast<TimedRunController*>(DailyRunController::instance);
+    return TimedRunController::OfBoard(Board());
 }
 
 LeaderBoardsDataController* WeeklyRunEndWindow::Source() const {

@@ -125,6 +125,15 @@ TimedRunController* TimedRunController::Playing() {
     return nullptr;
 }
 
+TimedRunController* TimedRunController::OfBoard(LeaderboardType board) {
+    switch (board) {
+        case LeaderboardType::weekly: return WeeklyRunController::instance;
+        case LeaderboardType::daily: return DailyRunController::instance;
+        case LeaderboardType::globalRank: break;
+    }
+    return nullptr;
+}
+
 void TimedRunController::EndTimedRuns() {
     if (WeeklyRunController::instance) WeeklyRunController::instance->isWeeklyRun = false;
     if (DailyRunController::instance) DailyRunController::instance->isDailyRun = false;

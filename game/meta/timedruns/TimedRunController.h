@@ -58,6 +58,8 @@ public:
 
     // The controller whose timed run is being played, or null.
     static TimedRunController* Playing();
+    // The mode of that board: weekly or daily; null for the global board.
+    static TimedRunController* OfBoard(LeaderboardType board);
     // Clears both modes' flags and the held easy mode (a timed run has ended).
     static void EndTimedRuns();
 
