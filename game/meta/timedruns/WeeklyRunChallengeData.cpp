@@ -17,7 +17,8 @@ void WeeklyRunChallengeData::Read(engine::FieldReader& r) {
 
 void WeeklyRunChallengeData::Validate(engine::ContentProblems& problems) const {
     if (!challenge && !campaign) Problem(problems, "campaign", "a timed run needs a challenge or a campaign");
-    if (challenge && !challenge->Compain) Problem(problems, "challenge", "the challenge has no campaign");
+    if (challenge && !challenge->Compain && !campaign)
+        Problem(problems, "campaign", "the challenge has no campaign of its own: the timed run must name one");
     if (BadScore > GoodScore) Problem(problems, "BadScore", "the bad score is above the good score");
     if (!(secondsToFinish > 0)) Problem(problems, "secondsToFinish", "the time limit must be positive");
 }
@@ -25,7 +26,7 @@ void WeeklyRunChallengeData::Validate(engine::ContentProblems& problems) const {
 void WeeklyRunChallengeData::GetChallengeAndCampaign(ChallengeRunData*& outChallenge,
                                                      CompainLevelsData_SO*& outCampaign) const {
     outChallenge = challenge.Get();
-    outCampaign = outChallenge ? outChallenge->Compain.Get() : campaign.Get();
+    outCampaign = outChallenge && outChallenge->Compain ? outChallenge->Compain.Get() : campaign.Get();
 }
 
 ENGINE_ASSET(WeeklyRunChallengeData);

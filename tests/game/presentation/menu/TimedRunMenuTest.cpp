@@ -2,7 +2,8 @@
 // down to each mode's next period, a mode's button names the period's run in the run-start agent and opens
 // its start window with the period's run and its board, its start button starts the run in the level scene,
 // and after the attempt that mode's button is greyed with its countdown red, the other mode stays open, and a
-// start asked for in spite of the grey button is refused.
+// start asked for in spite of the grey button is refused. A week whose run is a challenge names the challenge
+// and starts it on the run's campaign.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,11 +11,17 @@
 #include "engine/services/LocalGameServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/localization/MainLocalizationController.h"
 #include "game/meta/leaderboards/LeaderboardWindow.h"
 #include "game/meta/runstart/RunStartDataAgent.h"
 #include "game/meta/timedruns/TimedRunController.h"
+#include "game/meta/timedruns/TimedRunTimers.h"
 #include "game/meta/timedruns/WeeklyRunChallengeData.h"
+#include "game/presentation/darkness/DarknessController.h"
 #include "game/presentation/menu/timedruns/WeeklyRunSrartButton.h"
+#include "game/run/campaign/CompainLevelsData_SO.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "tests/game/presentation/menu/MenuFixture.h"
 
 namespace presentation_tests {
@@ -23,9 +30,12 @@ namespace {
 class TimedRunMenuTest : public testing::Test {
 protected:
     TimedRunMenuTest() {
-        f.gameServices = std::make_shared<engine::LocalGameServices>(
-            f.folder.path() / "services", std::make_shared<engine::ManualClock>(f.launchTime));
+        UseServicesAt(f.launchTime);
         f.Launch();
+    }
+    void UseServicesAt(engine::DateTime at) {
+        f.gameServices = std::make_shared<engine::LocalGameServices>(f.folder.path() / "services",
+                                                                     std::make_shared<engine::ManualClock>(at));
     }
     game::WeeklyRunSrartButton& StartButton(const std::string& path) const {
         return *f.Find(path)->GetComponent<game::WeeklyRunSrartButton>();
@@ -76,6 +86,47 @@ TEST_F(TimedRunMenuTest, ADailyRunIsStartedFromTheMenuOnceAndItsButtonGreysWithI
     EXPECT_FALSE(StartButton("Menu/DailyStart/Start").OnClick()) << "the day's run was attempted";
     f.Frames(3);
     EXPECT_EQ(f.SceneName(), "MainMenu");
+}
+
+TEST_F(TimedRunMenuTest, AWeekWhoseRunIsAChallengeStartsThatChallengeOnTheRunsCampaign) {
+    // The first week from the launch whose run is a challenge; the shipped list has one.
+    const game::WeeklyRunController& weekly = *game::WeeklyRunController::instance;
+    std::string challenge, campaign;
+    for (int week = 0; week < 60 && challenge.empty(); ++week) {
+        const engine::DateTime at = f.launchTime.AddHours(24 * 7 * week);
+        const game::WeeklyRunChallengeData* run = weekly.RunOfPeriod(weekly.Timer()->PeriodId(at));
+        if (!run || !run->challenge) continue;
+        game::ChallengeRunData* itsChallenge = nullptr;
+        game::CompainLevelsData_SO* itsCampaign = nullptr;
+        run->GetChallengeAndCampaign(itsChallenge, itsCampaign);
+        challenge = itsChallenge->Name;
+        campaign = itsCampaign ? itsCampaign->id : "";
+        f.launchTime = at;
+    }
+    ASSERT_FALSE(challenge.empty()) << "no week of a year plays a challenge";
+    ASSERT_FALSE(campaign.empty());
+    UseServicesAt(f.launchTime);
+    f.Relaunch();
+
+    f.Click("Menu/Main/Buttons/TimedRuns");
+    f.Frames(2);
+    f.Click("Menu/Modes/Weekly");
+    ASSERT_EQ(f.Screen(), "WeeklyStart");
+    EXPECT_EQ(f.Find("Menu/WeeklyStart/Mode")->GetComponent<engine::Text>()->text(),
+              game::MainLocalizationController::GetString("challenge_name_" + challenge));
+
+    f.Click("Menu/WeeklyStart/Start");
+    ASSERT_TRUE(f.driver->RunUntil([&] { return f.SceneName() == "Level"; }, 10));
+    EXPECT_EQ(game::TimedRunController::Playing(), game::WeeklyRunController::instance);
+    const auto* registry = f.content.assets().Get<game::ChallengeRunController>("challenges/Registry");
+    ASSERT_NE(registry, nullptr);
+    ASSERT_NE(registry->CurentChallenge, nullptr);
+    EXPECT_EQ(registry->CurentChallenge->Name, challenge);
+    ASSERT_TRUE(registry->default_compain);
+    EXPECT_EQ(registry->default_compain->id, campaign);
+    EXPECT_TRUE(f.driver->RunUntil(
+        [&] { return f.world->FindObjectOfType<game::DarknessController>() != nullptr; }, 10))
+        << "the challenge's own set-up ran";
 }
 
 }  // namespace
