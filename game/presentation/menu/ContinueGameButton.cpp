@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/foundation/localization/ITextLabel.h"
 #include "game/foundation/localization/MainLocalizationController.h"
 #include "game/foundation/profile/SaveLoadController.h"
 #include "game/foundation/runsave/GameLevelSaveLoadController.h"
@@ -99,10 +98,7 @@ void ContinueGameButton::SetUp() {
 void ContinueGameButton::SetLabel(engine::Text* text, const std::string& value, const engine::Color* color) const {
     if (!text) return;
     text->gameObject().SetActive(true);
-    if (auto* label = text->GetComponent<ITextLabel>())
-        label->SetText(value);
-    else
-        text->SetText(value);
+    text->SetText(value);
     if (color) text->color = *color;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/foundation/localization/ITextLabel.h"
 #include "game/foundation/localization/MainLocalizationController.h"
 #include "game/meta/runstart/RunStartDataAgent.h"
 #include "game/presentation/hud/ItemDescriptionTextController.h"
@@ -23,11 +22,7 @@ namespace game {
 namespace {
 
 void SetText(engine::Text* text, const std::string& value) {
-    if (!text) return;
-    if (auto* label = text->GetComponent<ITextLabel>())
-        label->SetText(value);
-    else
-        text->SetText(value);
+    if (text) text->SetText(value);
 }
 
 std::string NameOf(const ChallengeRunData& challenge) {
