@@ -27,7 +27,6 @@ void WatchAdsController::OnDestroy() {
 void WatchAdsController::Start() {
     if (Instance != this) return;
     world().DontDestroyOnLoad(&gameObject());
-    MediationAdsController::AdPrepared.Add(*this, [this] { OnAdDownloaded(); });
     MediationAdsController::AdCompleted.Add(*this, [this] { OnAdShown(); });
     MediationAdsController::AdClosed.Add(*this, [this] {
         requestOpen_ = false;

@@ -34,7 +34,6 @@ public:
     void OnAdShown();
     // The ad failed: the request ends without a reward.
     void AdError(const std::string& message);
-    void OnAdDownloaded() {}
     // The player closed the waiting window: the request ends without a reward.
     void CancelRequest();
     bool IsRequestOpen() const { return requestOpen_; }

@@ -86,14 +86,6 @@ void SecretRoomBookController::Show(int chapter) {
     BookOpen.Invoke();
 }
 
-void SecretRoomBookController::Open_Close_Book(int index) {
-    if (!Book) return;
-    if (IsOpen())
-        CloseBook();
-    else
-        OpenBook(index);
-}
-
 void SecretRoomBookController::CloseBook() {
     if (Book) Book->gameObject().SetActive(false);
     BookClose.Invoke();

@@ -57,7 +57,6 @@ public:
     void OpenBook(ChapterType type);
     // The chapter at the index, at its first page; nothing without one.
     void OpenBook(int index);
-    void Open_Close_Book(int index);
     void Request_OpenOprions() { OpenBook(ChapterType::options); }
     void CloseBook();
     bool IsOpen() const;

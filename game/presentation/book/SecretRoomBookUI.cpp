@@ -88,10 +88,6 @@ void SecretRoomBookUI::SelectPrevChapter() {
     if (IsShown() && controller) OnChapterSelect.Invoke(controller->curentChapterID - 1);
 }
 
-void SecretRoomBookUI::Activate_SelecetChapter(int id) {
-    if (IsShown()) OnChapterSelect.Invoke(id);
-}
-
 ENGINE_COMPONENT(SecretRoomBookUI);
 ENGINE_COMPONENT(SecretBookPage);
 

@@ -42,7 +42,6 @@ public:
     void Activate_PrevPage();
     void SelectNextChapter();
     void SelectPrevChapter();
-    void Activate_SelecetChapter(int id);
 
 protected:
     void Awake() override;

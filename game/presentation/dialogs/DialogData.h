@@ -61,7 +61,6 @@ public:
     const DialogMessage* GetCurent() const { return At(index); }
     // Moves on, then the message there, none past the end (the index keeps growing).
     const DialogMessage* GetNext() { return At(++index); }
-    const DialogMessage* PeekNext() const { return At(index + 1); }
     int GetIndex() const { return index; }
 
 private:

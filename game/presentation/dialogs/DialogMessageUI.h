@@ -58,7 +58,6 @@ public:
     // A tap: completes the message being revealed, else asks for the next.
     void OnInputAction_Activate();
     void ClearMessage();
-    void OnPrintEnd() { isPrinting = false; }
     // One typewriter step of `frameTime` seconds (the frame's update calls it with the scaled frame time).
     void Step(float frameTime);
 

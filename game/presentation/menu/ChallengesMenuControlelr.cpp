@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/foundation/localization/ITextLabel.h"
 #include "game/presentation/menu/StartChallengeButton.h"
 #include "game/presentation/ui/SceneLoader.h"
 #include "game/run/challenges/ChallengeRunController.h"
@@ -50,19 +49,8 @@ void ChallengesMenuControlelr::LoadChallengesMenu() {
         completed += done ? 1 : 0;
         ++all;
     }
-    if (engine::Text* counter = ChallengeCounter.Get()) {
-        const std::string value = std::to_string(completed) + "/" + std::to_string(all);
-        if (auto* label = counter->GetComponent<ITextLabel>())
-            label->SetText(value);
-        else
-            counter->SetText(value);
-    }
-}
-
-void ChallengesMenuControlelr::LoadRun(StartChallengeButton& button) {
-    if (LoadingScreen) LoadingScreen->SetActive(true);
-    if (controller) controller->CurentChallenge = button.ChallengeRunData.Get();
-    if (mainGame) mainGame->LoadScene();
+    if (engine::Text* counter = ChallengeCounter.Get())
+        counter->SetText(std::to_string(completed) + "/" + std::to_string(all));
 }
 
 ENGINE_COMPONENT(ChallengesMenuControlelr);

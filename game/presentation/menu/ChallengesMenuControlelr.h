@@ -19,7 +19,6 @@ namespace game {
 
 class ChallengeRunController;
 class SceneLoader;
-class StartChallengeButton;
 
 class ChallengesMenuControlelr : public engine::Component {
 public:
@@ -30,14 +29,11 @@ public:
     engine::Ref<engine::Text> ChallengeCounter;
     engine::Ref<SceneLoader> mainGame;
     engine::Ref<engine::Button> challengeButton;  // the button that opens the list (the list rebuilds itself)
-    engine::Ref<engine::GameObject> LoadingScreen;
+    engine::Ref<engine::GameObject> LoadingScreen;  // designer data, not used: the run start shows the menu's
 
     void Read(engine::FieldReader& r) override;
 
     void LoadChallengesMenu();
-    // Shows the loading screen and loads the level scene for the tile's challenge (nothing calls it; the
-    // tiles start their runs themselves).
-    void LoadRun(StartChallengeButton& button);
 
 protected:
     void OnEnable() override;

@@ -61,18 +61,6 @@ void MainMenuUIController::GoBack() {
     UIGroupChanged.Invoke(back->type);
 }
 
-void MainMenuUIController::TryDeactivateElement(UIElements type, UIElements activate) {
-    MainMenuUIElement* element = GetElement(type);
-    if (!element) return;
-    MainMenuUIElement* other = GetElement(activate);
-    if (!other) {
-        engine::Log::Error("Trying to deactivate element without a parent");
-        return;
-    }
-    element->Deactivate();
-    other->Activate();
-}
-
 void MainMenuUIController::ActivateLoadingScreen() {
     if (LoadingScreen) LoadingScreen->SetActive(true);
 }

@@ -43,8 +43,6 @@ public:
     void TryActivateElement(UIElements element);
     // Back to the screen shown before; nothing on the first screen.
     void GoBack();
-    // Hides one screen and shows another, leaving the stack and `current` alone.
-    void TryDeactivateElement(UIElements element, UIElements activate);
     void ActivateLoadingScreen();
 
 protected:

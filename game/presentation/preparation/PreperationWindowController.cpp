@@ -260,10 +260,6 @@ void PreperationWindowController::OnBackButtonPress() {
     Store();
 }
 
-void PreperationWindowController::RecoverAllItems() {
-    if (game::PreperationAgent* agent = Agent()) agent->ClearItems();
-}
-
 game::PreperationAgent* PreperationWindowController::Agent() const {
     return PreperationAgent ? PreperationAgent.Get() : game::PreperationAgent::Instance;
 }

@@ -79,7 +79,6 @@ public:
     void OnBuyItem_Press();
     void OnRunStartPress();
     void OnBackButtonPress();
-    void RecoverAllItems();
 
 protected:
     void Awake() override;

@@ -67,7 +67,6 @@ void SocialPageButton::Read(engine::FieldReader& r) {
 void SocialPageButton::Start() {
     MainLocalizationController::OnReload.Add(*this, [this](const LocalizationData* l) { OnReload(l); });
     WebPageButton::Start();
-    button = button_;
     OnReload(MainLocalizationController::GetCurentData());
 }
 

@@ -46,17 +46,11 @@ protected:
 };
 
 class CommunityChatButton : public WebPageButton {
-public:
-    void LinkToCommunityChat() { OpenPage(); }
-
 protected:
     std::string Address(const WebLinks& links) const override { return links.communityChat; }
 };
 
 class OpenStorePage : public WebPageButton {
-public:
-    void OpenStorePageURL() { OpenPage(); }
-
 protected:
     std::string Address(const WebLinks& links) const override { return links.storePage; }
 };
@@ -66,11 +60,9 @@ protected:
 class SocialPageButton : public WebPageButton {
 public:
     engine::AssetRef<LocalizationData> ru_data;
-    engine::Ref<engine::Button> button;
 
     void Read(engine::FieldReader& r) override;
     void OnReload(const LocalizationData* localizationData);
-    void OpenWeb() { OpenPage(); }
 
 protected:
     void Start() override;

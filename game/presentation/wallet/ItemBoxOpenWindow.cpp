@@ -152,15 +152,6 @@ bool ItemBoxOpenWindow::GetRandomItemAchievementWeighted(Achievment*& result) {
     return true;
 }
 
-void ItemBoxOpenWindow::AddKeys(int count) {
-    keysCount += count;
-    if (keysCount > 0 && !isUnlocked) {
-        --keysCount;
-        isUnlocked = true;
-    }
-    UpdateUI();
-}
-
 void ItemBoxOpenWindow::Save_SaveData() {
     if (!saveHolder) return;
     ItemBoxSaveData& record = saveHolder->GetSaveData();

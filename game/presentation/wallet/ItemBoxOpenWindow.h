@@ -72,7 +72,6 @@ public:
     void OnOpenTap();
     // Draws a prize among the active ones that the boxes opened allow, and takes it out of the list.
     bool GetRandomItemAchievementWeighted(Achievment*& result);
-    void AddKeys(int count);
     void Save_SaveData();
 
 protected:

@@ -57,12 +57,6 @@ void RewardWindowController::Read(engine::FieldReader& r) {
     r.Field("moneyTransfer", moneyTransfer);
 }
 
-float RewardWindowController::GetBoxDropChance() {
-    const MainCurencyController* wallet = MainCurencyController::Instance;
-    const int boxes = wallet ? wallet->ItemBoxesCount : 0;
-    return std::max(0.0f, FreeItemBoxChance - FreeItemBoxReduction * static_cast<float>(boxes));
-}
-
 void RewardWindowController::Awake() {
     if (WatchAdButton && !AdOffer()) WatchAdButton->SetActive(false);
 }

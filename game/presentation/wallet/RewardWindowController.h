@@ -29,8 +29,6 @@ class StatisticsController;
 
 class RewardWindowController : public engine::Component {
 public:
-    static inline float FreeItemBoxChance = 1.0f, FreeItemBoxReduction = 0.25f;
-
     engine::AssetRef<RewardsController_SO> rewardsController;
     engine::TemplateRef prefab;               // an achievement's row (RewardObject_UI)
     engine::TemplateRef ItemBoxRewardObj;     // the free item box's row (RewardObject_UI)
@@ -49,9 +47,6 @@ public:
     int adBonus = 0;        // the money the ad paid: what the window paid, once more
 
     void Read(engine::FieldReader& r) override;
-
-    // The chance of a free box by the boxes held (not used by the window).
-    static float GetBoxDropChance();
 
 protected:
     void Awake() override;

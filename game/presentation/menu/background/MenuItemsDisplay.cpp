@@ -35,7 +35,6 @@ bool MainMenu_ClickableItem::Activate() {
 }
 
 void MainMenuAnimationsController::Read(engine::FieldReader& r) {
-    r.Field("animators", animators);
     r.Field("items", items);
     r.Field("items_delay", items_delay);
     r.Field("start_delay", start_delay);
@@ -45,19 +44,6 @@ void MainMenuAnimationsController::Read(engine::FieldReader& r) {
 void MainMenuAnimationsController::Start() {
     for (const auto& entry : items)
         if (entry) entry->Activate();
-}
-
-void MainMenuAnimationsController::Trigger(const char* name) {
-    for (const auto& animator : animators)
-        if (animator) animator->SetTrigger(name);
-}
-
-void MainMenuAnimationsController::Move_Anim() {
-    Trigger("MoveRight");
-}
-
-void MainMenuAnimationsController::Return_Anim() {
-    Trigger("Return");
 }
 
 ENGINE_COMPONENT(MainMenu_ClickableItem);

@@ -1,11 +1,10 @@
 // The main menu's display of the items the player has met: each item shows only when it is in the pool
 // every run starts with or the profile has unlocked it. MainMenuAnimationsController lights them up when
-// the menu starts and moves the menu's animated parts aside ("MoveRight") and back ("Return").
+// the menu starts.
 #pragma once
 
 #include <vector>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -36,21 +35,14 @@ private:
 
 class MainMenuAnimationsController : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::Animator>> animators;
     std::vector<engine::Ref<MainMenu_ClickableItem>> items;
     float items_delay = 0.1f, start_delay = 0.5f;  // designer data of the staged showing
     engine::Ref<game::PlaySound> playSound;
-    bool soundPlayed = false;
 
     void Read(engine::FieldReader& r) override;
-    void Move_Anim();
-    void Return_Anim();
 
 protected:
     void Start() override;
-
-private:
-    void Trigger(const char* name);
 };
 
 }  // namespace game

@@ -77,10 +77,6 @@ void Remake_TutorialController::OnNodeCompleted(TutorialNode& node) {
     if (TutorialNode* next = CurentNode()) ActivateNode(*next);
 }
 
-void Remake_TutorialController::OpenLastBookPage() {
-    if (bookController) bookController->OpenLastPage(SecretRoomBookController::ChapterType::tutorial);
-}
-
 ENGINE_COMPONENT(Remake_TutorialController);
 
 }  // namespace game

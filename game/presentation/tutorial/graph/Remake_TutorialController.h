@@ -50,8 +50,6 @@ public:
     void ActivateNode(TutorialNode& node);
     void DeactivateNode(TutorialNode& node);
     void OnNodeCompleted(TutorialNode& node);
-    // The book at its tutorial chapter's last page (the lesson just added).
-    void OpenLastBookPage();
 
 protected:
     void Awake() override;

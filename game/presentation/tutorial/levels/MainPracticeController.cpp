@@ -80,13 +80,6 @@ void MainPracticeController::ShowSecretRooms() {
     }
 }
 
-void MainPracticeController::ShowHiddenRooms() {
-    game::MainGameLevelMapController* hub = MainGameLevelMapController.Get();
-    if (!HasLevel() || !hub || !hub->LevelMap || !hub->LevelMapRenderer) return;
-    for (const std::shared_ptr<Room>& room : hub->LevelMap->rooms)
-        if (room->type == typeToHide[savedId].Get()) hub->LevelMapRenderer->RenderRoom_Unsafe(*room);
-}
-
 ENGINE_COMPONENT(MainPracticeController);
 
 }  // namespace game

@@ -34,8 +34,6 @@ public:
     void LoadSavedLevel();
     // Uncovers and draws every secret room but those of the practised kind.
     void ShowSecretRooms();
-    // Draws the practised kind's rooms without uncovering them.
-    void ShowHiddenRooms();
 
 protected:
     void Awake() override;

@@ -14,15 +14,6 @@ void TutorialLevelHolder::Read(engine::FieldReader& r) {
     r.Field("OpenBookOnStart", OpenBookOnStart);
 }
 
-std::vector<Room_GM_TypeHolder*> TutorialLevelHolder::GetLevel() const {
-    std::vector<Room_GM_TypeHolder*> rooms;
-    if (!levelHolder) return rooms;
-    for (const auto& child : levelHolder->children())
-        if (child->activeSelf())
-            if (auto* room = child->GetComponent<Room_GM_TypeHolder>()) rooms.push_back(room);
-    return rooms;
-}
-
 std::vector<Room_GM_TypeHolder*> TutorialLevelHolder::GetAllRooms() const {
     return levelHolder ? levelHolder->GetComponentsInChildren<Room_GM_TypeHolder>(true)
                        : std::vector<Room_GM_TypeHolder*>{};

@@ -20,8 +20,6 @@ public:
 
     void Read(engine::FieldReader& r) override;
 
-    // The room views among the active children of the holder.
-    std::vector<Room_GM_TypeHolder*> GetLevel() const;
     // Every room view under the holder, inactive ones included.
     std::vector<Room_GM_TypeHolder*> GetAllRooms() const;
 };
