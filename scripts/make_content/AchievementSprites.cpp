@@ -231,10 +231,7 @@ Canvas ItemBox() {
 bool MakeAchievementSprites(const std::filesystem::path& content, std::vector<Made>& made) {
     bool ok = true;
     auto save = [&](const Canvas& c, const std::string& folder, const std::string& name, float ppu) {
-        const std::string rel = "sprites/" + folder + "/" + name + ".png";
-        std::filesystem::create_directories(content / ("sprites/" + folder));
-        ok = c.SavePng((content / rel).string()) && ok;
-        made.push_back({"sprites/" + folder + "/" + name, rel, ppu});
+        ok = SaveSprite(content, c, "sprites/" + folder + "/" + name, ppu, made) && ok;
     };
     for (const auto& [name, sign] : Signs()) {
         Canvas c = Medallion(kFace, kGold);

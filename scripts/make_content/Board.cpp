@@ -188,9 +188,7 @@ bool MakeBoardContent(const std::filesystem::path& content, std::vector<Made>& m
     if (!ReadShapes(content, shapes)) return false;
     bool ok = true;
     auto save = [&](const Canvas& c, const std::string& id, float pivotX, float pivotY) {
-        std::filesystem::create_directories((content / id).parent_path());
-        ok = c.SavePng((content / (id + ".png")).string()) && ok;
-        made.push_back({id, id + ".png", kCell, pivotX, pivotY});
+        ok = SaveSprite(content, c, id, kCell, made, pivotX, pivotY) && ok;
     };
     const std::filesystem::path views = content / "templates/rooms";
     std::filesystem::remove_all(views);  // shapes that are gone lose their views

@@ -6,10 +6,10 @@
 namespace make_content {
 
 bool SaveSprite(const std::filesystem::path& content, const Canvas& canvas, const std::string& id,
-                float pixelsPerUnit, std::vector<Made>& made) {
+                float pixelsPerUnit, std::vector<Made>& made, float pivotX, float pivotY) {
     const std::string file = id + ".png";
     std::filesystem::create_directories((content / file).parent_path());
-    made.push_back({id, file, pixelsPerUnit});
+    made.push_back({id, file, pixelsPerUnit, pivotX, pivotY});
     return canvas.SavePng((content / file).string());
 }
 

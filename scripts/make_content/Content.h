@@ -16,10 +16,10 @@ struct Made {
 
 class Canvas;
 
-// Writes a canvas as the sprite `id` (its PNG at "<id>.png" under the content folder) and lists it; false
-// when the file cannot be written.
+// Writes a canvas as the sprite `id` (its PNG at "<id>.png" under the content folder, folders made as
+// needed) and lists it with its pivot; false when the file cannot be written.
 bool SaveSprite(const std::filesystem::path& content, const Canvas& canvas, const std::string& id,
-                float pixelsPerUnit, std::vector<Made>& made);
+                float pixelsPerUnit, std::vector<Made>& made, float pivotX = 0.5f, float pivotY = 0.5f);
 
 // Draws every sprite into content/sprites/ and lists them; false when a file cannot be written.
 bool MakeSprites(const std::filesystem::path& content, std::vector<Made>& made);

@@ -83,10 +83,7 @@ Canvas Eraser() {
 bool MakeHudSprites(const std::filesystem::path& content, std::vector<Made>& made) {
     bool ok = true;
     auto save = [&](const Canvas& c, const std::string& name, float ppu) {
-        const std::string rel = "sprites/hud/" + name + ".png";
-        std::filesystem::create_directories(content / "sprites/hud");
-        ok = c.SavePng((content / rel).string()) && ok;
-        made.push_back({"sprites/hud/" + name, rel, ppu});
+        ok = SaveSprite(content, c, "sprites/hud/" + name, ppu, made) && ok;
     };
     save(ChargeBadge(0), "ChargeNone", 24);
     save(ChargeBadge(1), "ChargeOne", 24);

@@ -216,10 +216,7 @@ Canvas LightningRing() {
 bool MakeItemSprites(const std::filesystem::path& content, std::vector<Made>& made) {
     bool ok = true;
     auto save = [&](const Canvas& c, const std::string& group, const std::string& name) {
-        const std::string rel = "sprites/" + group + "/" + name + ".png";
-        std::filesystem::create_directories(content / "sprites" / group);
-        ok = c.SavePng((content / rel).string()) && ok;
-        made.push_back({"sprites/" + group + "/" + name, rel, 32});
+        ok = SaveSprite(content, c, "sprites/" + group + "/" + name, 32, made) && ok;
     };
     save(Pickaxe(), "items", "Pickaxe");
     save(Spade(), "items", "Spade");

@@ -110,11 +110,8 @@ Canvas Check() {
 
 bool MakeMetaWindowSprites(const std::filesystem::path& content, std::vector<Made>& made) {
     bool ok = true;
-    std::filesystem::create_directories(content / "sprites/meta");
     auto save = [&](const Canvas& c, const std::string& name) {
-        const std::string rel = "sprites/meta/" + name + ".png";
-        ok = c.SavePng((content / rel).string()) && ok;
-        made.push_back({"sprites/meta/" + name, rel, 32});
+        ok = SaveSprite(content, c, "sprites/meta/" + name, 32, made) && ok;
     };
     save(Medic(), "Medic");
     save(BoxClosed(), "BoxClosed");

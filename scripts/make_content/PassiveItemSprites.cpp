@@ -206,13 +206,10 @@ const std::pair<const char*, Art> kPictures[] = {
 
 bool MakePassiveItemSprites(const std::filesystem::path& content, std::vector<Made>& made) {
     bool ok = true;
-    std::filesystem::create_directories(content / "sprites/items");
     for (const auto& [name, art] : kPictures) {
         Canvas c(32, 32);
         c.Art(0, 0, art, kKeys, kColors, 2);
-        const std::string rel = std::string("sprites/items/") + name + ".png";
-        ok = c.SavePng((content / rel).string()) && ok;
-        made.push_back({std::string("sprites/items/") + name, rel, 32});
+        ok = SaveSprite(content, c, std::string("sprites/items/") + name, 32, made) && ok;
     }
     return ok;
 }

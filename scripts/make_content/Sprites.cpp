@@ -292,10 +292,7 @@ Canvas Panel() {
 bool MakeSprites(const std::filesystem::path& content, std::vector<Made>& made) {
     bool ok = true;
     auto save = [&](const Canvas& c, const std::string& group, const std::string& name, float ppu) {
-        const std::string rel = "sprites/" + group + "/" + name + ".png";
-        std::filesystem::create_directories(content / "sprites" / group);
-        ok = c.SavePng((content / rel).string()) && ok;
-        made.push_back({"sprites/" + group + "/" + name, rel, ppu});
+        ok = SaveSprite(content, c, "sprites/" + group + "/" + name, ppu, made) && ok;
     };
     for (int v = 1; v <= 3; ++v) save(RoomBase(v, false), "tiles", "RoomBase" + std::to_string(v), 32);
     save(RoomBase(1, true), "tiles", "StartBase", 32);
