@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/PreferenceStore.h"
 #include "game/presentation/wallet/DailyLoginWindow.h"
 
 namespace meta_tests {
@@ -33,7 +32,7 @@ nlohmann::json Counter(const char* currency, const char* sprite, float x) {
 
 }  // namespace
 
-MetaWindowFixture::MetaWindowFixture(const std::string& window) : content(UG_CONTENT_DIR) {
+MetaWindowFixture::MetaWindowFixture(const std::string& window) {
     content.Load();
     nlohmann::json objects = BootObjects();
     nlohmann::json windows = nlohmann::json::parse(R"({"name": "Windows",
@@ -50,24 +49,11 @@ MetaWindowFixture::MetaWindowFixture(const std::string& window) : content(UG_CON
 
 void MetaWindowFixture::Launch(engine::DateTime now) {
     game::DailyLoginWindow::triedOpenWindow = false;  // a new process
-    world = std::make_unique<engine::World>(content);
-    world->SetService<engine::PreferenceStore>(std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
-    world->SetService<engine::Clock>(std::make_shared<engine::ManualClock>(now));
-    present = std::make_unique<engine::HeadlessPresentation>(*world);
-    driver = std::make_unique<engine::HeadlessDriver>(*world);
+    StartProcess(now);
     world->LoadSceneNow("MetaWindows");
     driver->Step();
     if (engine::GameObject* w = Window()) w->SetActive(true);
     driver->Step();
-}
-
-void MetaWindowFixture::Quit() {
-    if (!world) return;
-    driver->Step();  // a write that was asked for
-    world->Shutdown();
-    driver.reset();
-    present.reset();
-    world.reset();
 }
 
 void MetaWindowFixture::Run(double seconds) {

@@ -35,7 +35,7 @@ ShippedRunFixture::ShippedRunFixture(engine::Content::Developer developer)
     : ShippedRunFixture(nullptr, "test/Run", developer) {}
 
 ShippedRunFixture::ShippedRunFixture(const char* extraAssets, std::string campaign, engine::Content::Developer developer)
-    : campaignId(std::move(campaign)), content(UG_CONTENT_DIR, developer) {
+    : HeadlessProcess(developer), campaignId(std::move(campaign)) {
     content.Load();
     engine::ContentProblems problems;
     content.assets().LoadText(kCampaign, "test.json", &content, problems);
@@ -44,15 +44,7 @@ ShippedRunFixture::ShippedRunFixture(const char* extraAssets, std::string campai
 }
 
 void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel, const std::string& scene) {
-    clock = std::make_shared<engine::ManualClock>(launchTime);
-    world = std::make_unique<engine::World>(content);
-    world->SetService<engine::PreferenceStore>(
-        std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
-    world->SetService<engine::Clock>(clock);
-    if (gameServices) engine::InstallGameServices(*world, gameServices);
-    if (ads) engine::InstallAds(*world, ads);
-    present = std::make_unique<engine::HeadlessPresentation>(*world);
-    driver = std::make_unique<engine::HeadlessDriver>(*world);
+    StartProcess(launchTime, gameServices, ads);
     world->LoadSceneNow("Boot");
     if (!scene.empty()) {
         for (game::SceneLoader* loader : world->FindObjectsOfType<game::SceneLoader>(true)) loader->sceneName = scene;
@@ -82,15 +74,6 @@ void ShippedRunFixture::Launch(const std::function<void()>& beforeLevel, const s
     }
     if (beforeLevel) beforeLevel();
     driver->Step();  // the level scene loads and its run starts
-}
-
-void ShippedRunFixture::Quit() {
-    if (!world) return;
-    driver->Step();  // a write the last save asked for
-    world->Shutdown();
-    driver.reset();
-    present.reset();
-    world.reset();
 }
 
 game::ShopUIController& ShippedRunFixture::ShopWindow() const {

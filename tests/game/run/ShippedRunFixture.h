@@ -12,24 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdMediation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Content.h"
-#include "engine/core/HeadlessDriver.h"
-#include "engine/ads/AdMediation.h"
-#include "engine/core/PreferenceStore.h"
-#include "engine/core/World.h"
-#include "engine/present/Presentation.h"
 #include "engine/services/GameServicesClient.h"
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/presentation/shop/ShopUIController.h"
 #include "game/presentation/shop/TresureRoomUIController.h"
 #include "game/run/progression/GameProgressionController.h"
+#include "tests/game/HeadlessProcess.h"
 #include "tests/game/run/RoomsFixture.h"
-#include "tests/support/TempFolder.h"
 
 namespace run_tests {
 
-class ShippedRunFixture {
+class ShippedRunFixture : public game_tests::HeadlessProcess {
 public:
     // Steps of "test/Run": Cellar, shop, treasure room, Tunnels, then the campaign's victory step. With
     // developer content the game is a developer build's (its tools and cheats in the scenes). A test may add
@@ -37,7 +33,6 @@ public:
     explicit ShippedRunFixture(engine::Content::Developer developer = engine::Content::Developer::Leave);
     ShippedRunFixture(const char* extraAssets, std::string campaign = "test/Run",
                       engine::Content::Developer developer = engine::Content::Developer::Leave);
-    ~ShippedRunFixture() { Quit(); }
 
     // Starts the game: the boot scene, the intro and the menu, then the level scene with the run (fresh, or
     // the saved one); `beforeLevel` runs once the menu has chosen the run and before the level scene loads
@@ -45,7 +40,6 @@ public:
     // of the intro (the tutorial, practice).
     void Launch(const std::function<void()>& beforeLevel = {}, const std::string& scene = "");
     void Launch(const std::string& scene) { Launch({}, scene); }
-    void Quit();
 
     // Runs frames until the condition holds; false after `seconds` of game time.
     bool RunUntil(const std::function<bool()>& done, double seconds = 30);
@@ -90,12 +84,6 @@ public:
 
     std::string campaignId;
     std::string challenge;  // a challenge's Name: Launch starts a new run of it, as the --challenge flag does
-    testing_support::TempFolder folder;
-    engine::Content content;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::HeadlessPresentation> present;
-    std::unique_ptr<engine::HeadlessDriver> driver;
-    std::shared_ptr<engine::ManualClock> clock;
     // Each launch's clock starts here; the game-services client and the ad service each launch installs, when
     // set (without an ad service the ads stay off, as without a network).
     engine::DateTime launchTime = engine::FromCalendar(2026, 3, 14, 9, 30);

@@ -2,40 +2,25 @@
 #include "tests/game/presentation/menu/MenuFixture.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/PreferenceStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/wallet/DailyLoginWindow.h"
 
 namespace presentation_tests {
 
-MenuFixture::MenuFixture() : content(UG_CONTENT_DIR) {
+MenuFixture::MenuFixture() {
     content.Load();
 }
 
 void MenuFixture::Launch(bool skipIntro) {
     game::DailyLoginWindow::triedOpenWindow = !dailyLogin;  // a new process; the window only where asked for
-    world = std::make_unique<engine::World>(content);
-    world->SetService<engine::PreferenceStore>(std::make_shared<engine::PreferenceStore>(folder.path() / "prefs"));
-    world->SetService<engine::Clock>(std::make_shared<engine::ManualClock>(launchTime));
-    if (gameServices) engine::InstallGameServices(*world, gameServices);
-    present = std::make_unique<engine::HeadlessPresentation>(*world);
-    driver = std::make_unique<engine::HeadlessDriver>(*world);
+    StartProcess(launchTime, gameServices);
     world->LoadSceneNow("Boot");
     driver->Frames(2);  // the boot scene starts and the intro loads
     if (!skipIntro) return;
     Press(engine::Key::Space);
     driver->RunUntil([this] { return SceneName() == "MainMenu"; }, 10);
     driver->Step();
-}
-
-void MenuFixture::Quit() {
-    if (!world) return;
-    driver->Step();  // a write that was asked for
-    world->Shutdown();
-    driver.reset();
-    present.reset();
-    world.reset();
 }
 
 void MenuFixture::Press(engine::Key key) {

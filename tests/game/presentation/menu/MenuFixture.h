@@ -7,26 +7,20 @@
 #include <string>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Content.h"
-#include "engine/core/HeadlessDriver.h"
-#include "engine/core/World.h"
 #include "engine/input/Key.h"
-#include "engine/present/Presentation.h"
 #include "engine/services/GameServicesClient.h"
 #include "game/presentation/menu/MainMenuUIController.h"
-#include "tests/support/TempFolder.h"
+#include "tests/game/HeadlessProcess.h"
 
 namespace presentation_tests {
 
-class MenuFixture {
+class MenuFixture : public game_tests::HeadlessProcess {
 public:
     MenuFixture();
-    ~MenuFixture() { Quit(); }
 
     // Starts the game and runs it to the menu, a key skipping the intro (or, without `skipIntro`, up to the
     // intro).
     void Launch(bool skipIntro = true);
-    void Quit();
     void Relaunch() {
         Quit();
         Launch();
@@ -51,14 +45,9 @@ public:
     // menu tests would find it over the menu).
     bool dailyLogin = false;
 
-    testing_support::TempFolder folder;
     // Each launch's clock starts here; the game-services client each launch installs, when set.
     engine::DateTime launchTime = engine::FromCalendar(2026, 3, 14, 9, 30);
     std::shared_ptr<engine::GameServicesClient> gameServices;
-    engine::Content content;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::HeadlessPresentation> present;
-    std::unique_ptr<engine::HeadlessDriver> driver;
 };
 
 }  // namespace presentation_tests
