@@ -24,10 +24,7 @@ void WeeklyRunStartWindow::Read(engine::FieldReader& r) {
     r.Field("boardType", LeaderboardType);  // "type" names the component's class
 }
 
-TimedRunController* WeeklyRunStartWindow::Mode() const {
-    if (LeaderboardType == game::LeaderboardType::weekly) return WeeklyRunController::instance;
-    return DailyRunController::instance;
-}
+TimedRunController* WeeklyRunStartWindow::Mode() const { return TimedRunController::OfBoard(LeaderboardType); }
 
 void WeeklyRunStartWindow::Start() {
     started_ = true;

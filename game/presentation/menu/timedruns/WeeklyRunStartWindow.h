@@ -28,6 +28,7 @@ public:
 
     void Read(engine::FieldReader& r) override;
 
+    // The mode of its board (null on the global board, which has no period's run).
     TimedRunController* Mode() const;
     // Shows the period's run, its board (when signed in) and the start button's state.
     void Refresh();

@@ -3,7 +3,8 @@
 // its start window with the period's run and its board, its start button starts the run in the level scene,
 // and after the attempt that mode's button is greyed with its countdown red, the other mode stays open, and a
 // start asked for in spite of the grey button is refused. A week whose run is a challenge names the challenge
-// and starts it on the run's campaign.
+// and starts it on the run's campaign. A start window belongs to the mode of its board, and to none on the
+// global board.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,7 @@
 #include "game/meta/timedruns/WeeklyRunChallengeData.h"
 #include "game/presentation/darkness/DarknessController.h"
 #include "game/presentation/menu/timedruns/WeeklyRunSrartButton.h"
+#include "game/presentation/menu/timedruns/WeeklyRunStartWindow.h"
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/challenges/ChallengeRunController.h"
 #include "game/run/challenges/ChallengeRunData.h"
@@ -127,6 +129,25 @@ TEST_F(TimedRunMenuTest, AWeekWhoseRunIsAChallengeStartsThatChallengeOnTheRunsCa
     EXPECT_TRUE(f.driver->RunUntil(
         [&] { return f.world->FindObjectOfType<game::DarknessController>() != nullptr; }, 10))
         << "the challenge's own set-up ran";
+}
+
+TEST_F(TimedRunMenuTest, AStartWindowShowsTheRunOfItsBoardsModeAndNoneOnTheGlobalBoard) {
+    auto window = [&](const std::string& path) { return f.Find(path)->GetComponent<game::WeeklyRunStartWindow>(); };
+    EXPECT_EQ(window("Menu/DailyStart")->Mode(), game::DailyRunController::instance);
+    EXPECT_EQ(window("Menu/WeeklyStart")->Mode(), game::WeeklyRunController::instance);
+
+    // The global board has no period and no run: its window leaves its mode text as it was.
+    engine::GameObject* global = f.world->CreateObject("GlobalStart");
+    auto* modeText = f.world->CreateObject("Mode")->AddComponent<engine::Text>();
+    modeText->gameObject().SetActive(false);
+    auto* globalWindow = global->AddComponent<game::WeeklyRunStartWindow>();
+    globalWindow->LeaderboardType = game::LeaderboardType::globalRank;
+    globalWindow->modeText = modeText;
+    globalWindow->ContinueGameButton = window("Menu/DailyStart")->ContinueGameButton;  // names the runs
+    f.Frames(2);
+    EXPECT_EQ(globalWindow->Mode(), nullptr);
+    EXPECT_FALSE(modeText->gameObject().activeSelf());
+    EXPECT_TRUE(modeText->text().empty());
 }
 
 }  // namespace
