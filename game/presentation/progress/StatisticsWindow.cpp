@@ -1,6 +1,7 @@
 // The statistics window.
 #include "game/presentation/progress/StatisticsWindow.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -31,11 +32,16 @@ void StatisticsWindow::Start() {
 
 void StatisticsWindow::OnEnable() {
     ShowStreakAndWallet();
+    ShowTimePlayed();
 }
 
-void StatisticsWindow::FixedUpdate() {
-    world().RequestFrame();  // the play time shown runs on
-    if (stats && totalPlayTime) totalPlayTime->SetText(stats->GetTimePlayed());
+void StatisticsWindow::Update() { ShowTimePlayed(); }
+
+void StatisticsWindow::ShowTimePlayed() {
+    if (!stats || !totalPlayTime) return;
+    totalPlayTime->SetText(stats->GetTimePlayed());
+    // The play time shows whole seconds: the next frame is wanted when the next second begins.
+    world().RequestFrameIn(1.0 - std::fmod(stats->TotalSecondsPlayed(), 1.0));
 }
 
 void StatisticsWindow::ShowStreakAndWallet() {

@@ -1,5 +1,5 @@
-// StatisticsWindow: the lifetime statistics as the player reads them: the total play time (kept current),
-// the win streak (wins in a row, or losses in a row) and the wallet.
+// StatisticsWindow: the lifetime statistics as the player reads them: the total play time (kept current, with
+// a frame as each second begins), the win streak (wins in a row, or losses in a row) and the wallet.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -21,10 +21,11 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-    void FixedUpdate() override;
+    void Update() override;
 
 private:
     void ShowStreakAndWallet();
+    void ShowTimePlayed();
 };
 
 }  // namespace game

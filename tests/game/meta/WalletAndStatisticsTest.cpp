@@ -1,11 +1,16 @@
 // The wallet, the prices, the end-of-run rewards and the lifetime and phone statistics: their rules, their
-// records across a restart, whole runs that change them, and a game killed right after a run.
+// records across a restart, whole runs that change them, a game killed right after a run, and the play time
+// the statistics window keeps current.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
+#include "engine/present/Presentation.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/profile/SaveLoadController.h"
 #include "game/meta/statistics/MainStatisticsCollector.h"
 #include "game/meta/statistics/MobileStatisticsController.h"
@@ -78,6 +83,29 @@ TEST_F(ProfileTest, TheWalletSaturatesNeverGoesBelowZeroAndStoresEveryChange) {
     Boot();
     EXPECT_EQ(Wallet().MoneyCount, game::kMaxStoredCount);
     EXPECT_EQ(Wallet().ItemBoxesCount, 1);
+}
+
+TEST_F(ProfileTest, TheStatisticsWindowKeepsThePlayTimeCurrentWithAFrameEachSecond) {
+    nlohmann::json scene = nlohmann::json::parse(kProfile);
+    scene["objects"].push_back(nlohmann::json::parse(R"({"name": "Window",
+        "components": [{"type": "StatisticsWindow", "totalPlayTime": "Window/Time"}],
+        "children": [{"name": "Time", "components": [{"type": "Text"}]}]})"));
+    game.Scene("Statistics", scene.dump());
+    const engine::HeadlessPresentation present(*game.world);  // its drawing takes the redraw requests
+    game.Load("Statistics");
+    game.Frame();
+    const engine::Text& shown = *game.world->Find("Window/Time")->GetComponent<engine::Text>();
+    const game::MainStatisticsCollector& stats = *game::MainStatisticsCollector::Instance;
+    EXPECT_EQ(shown.text(), stats.GetTimePlayed());
+
+    // A still window: a driver may wait until the next second of play begins (a new profile's play time is
+    // the process's), and the shown seconds turn on time.
+    const auto untilNextSecond = [&] { return 1.0 - std::fmod(game.world->time().unscaledTime, 1.0); };
+    for (const auto& [seconds, time] : {std::pair{0.5, "0:0:0"}, {5.0, "0:0:5"}}) {
+        game.driver->RunAsWindow(seconds);  // ends half a second after a turn, the frames after a change over
+        EXPECT_EQ(shown.text(), time);
+        EXPECT_NEAR(game.world->SecondsUntilNextFrame(), untilNextSecond(), 1e-6) << time;
+    }
 }
 
 TEST_F(ProfileTest, TheWinStreakCountsWinsUpAndLossesDownAndIsStoredAtOnce) {
