@@ -24,6 +24,7 @@ void RectTransform::Read(FieldReader& r) {
     size_ = sizeDelta;
     Placement landscape = portrait;  // what it does not name stays as in portrait
     if (r.Field("landscape", landscape)) other_ = landscape;
+    r.Field("shrinkToFit", shrinkToFit);
 }
 
 void RectTransform::Use(const Placement& p) {
@@ -50,6 +51,12 @@ void RectTransform::LayOut(const Rect& parent, bool landscapeScreen) {
     const Vec2 lo{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
     const Vec2 hi{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
     size_ = Vec2{hi.x - lo.x, hi.y - lo.y} + sizeDelta;
+    if (shrinkToFit) {
+        float scale = 1;
+        if (parent.width > 0 && size_.x > parent.width) scale = std::min(scale, parent.width / size_.x);
+        if (parent.height > 0 && size_.y > parent.height) scale = std::min(scale, parent.height / size_.y);
+        transform().localScale = {scale, scale, 1};
+    }
     const Vec2 reference{Lerp(lo.x, hi.x, pivot.x), Lerp(lo.y, hi.y, pivot.y)};
     written_ = reference + anchoredPosition;
     local.x = written_.x;

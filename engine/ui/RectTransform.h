@@ -9,6 +9,9 @@
 // fields; the others stay as they are): the layout switches between the two whenever the screen turns, and
 // what code changed in one placement (a moved position) is kept for the next time it is used.
 //   {"type": "RectTransform", ..., "landscape": {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [220, 0]}}
+// With "shrinkToFit" a rectangle larger than its parent is scaled down as a whole (never up) until it fits, so a
+// tall window stays whole, its buttons on the screen, on a wide or squat screen; it scales around its pivot,
+// which suits a centred window.
 #pragma once
 
 #include <optional>
@@ -31,6 +34,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};
+    bool shrinkToFit = false;
 
     void Read(FieldReader& r) override;
     // Whether the rectangle has a placement of its own for landscape screens.

@@ -219,8 +219,10 @@ Json View() {
         return Object(name, {Rect(ax, 0, x, 12, 96, 64), Panel("sprites/ui/Button"), {{"type", "Button"}}},
                       {Object("Arrow", {Fill(10), Image(sprite)})});
     };
+    Json panelRect = Rect(0.5f, 0.5f, 0, 0, 516, 900);
+    panelRect["shrinkToFit"] = true;  // the whole book on a landscape screen
     Json panelObject = Object(
-        "Panel", {Rect(0.5f, 0.5f, 0, 0, 516, 900), Panel("sprites/ui/Panel")},
+        "Panel", {panelRect, Panel("sprites/ui/Panel")},
         {Object("Tabs", {Fill()}, tabObjects), Object("Page", {Rect(0, 1, 12, -76, 492, 740)}),
          arrow("Prev", 0, 12, "sprites/book/ArrowPrev"), arrow("Next", 1, -12, "sprites/book/ArrowNext"),
          Object("Close", {Rect(0.5f, 0, 0, 12, 160, 64), Panel("sprites/ui/Button"), {{"type", "Button"}}},

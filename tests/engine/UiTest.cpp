@@ -249,6 +249,36 @@ TEST_F(UiTest, ARectangleWithALandscapePlacementTakesItWhileTheScreenIsWiderThan
     EXPECT_NEAR(bar->ScreenRect().x, 25 * scale, 0.01f);
 }
 
+// A window taller than a landscape screen shrinks as a whole to the screen's height, centred, and is its own
+// size again on a screen that holds it; on a larger screen it never grows past its own size.
+TEST(UiFitTest, AWindowThatShrinksToFitStaysWholeOnEveryScreen) {
+    PresentationFixture f;
+    f.Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Window", "components": [{"type": "RectTransform", "size": [500, 900], "shrinkToFit": true}]}
+    ]}]})",
+           nullptr, {540, 960});
+    const auto* window = f.Find("Canvas/Window")->GetComponent<engine::RectTransform>();
+    struct Case {
+        int width, height;
+        engine::Rect shown;  // screen pixels
+    };
+    // 1280 x 720: the canvas is 960 x 540 at a scale of 4/3, and the window 540 / 900 of its size.
+    const Case cases[] = {{540, 960, {20, 30, 500, 900}},
+                          {1280, 720, {440, 0, 400, 720}},
+                          {540, 960, {20, 30, 500, 900}},
+                          {1080, 1920, {40, 60, 1000, 1800}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        f.present->headlessScreen->SetResolution(c.width, c.height, false);
+        f.Step();
+        const engine::Rect r = window->ScreenRect();
+        EXPECT_NEAR(r.x, c.shown.x, 0.05f);
+        EXPECT_NEAR(r.y, c.shown.y, 0.05f);
+        EXPECT_NEAR(r.width, c.shown.width, 0.05f);
+        EXPECT_NEAR(r.height, c.shown.height, 0.05f);
+    }
+}
+
 TEST_F(UiTest, MovingAUiTransformMovesItsAnchoredPosition) {
     auto* corner = f.Find("Canvas/Corner")->GetComponent<engine::RectTransform>();
     corner->transform().localPosition.x -= 30;

@@ -1,6 +1,6 @@
 // The shipped game in a real window, in portrait and after a resize to landscape: a timed level with a
 // trinket and charged tools held, the time running out, the mark-down mode, the shop with a sale and the
-// treasure room with a tile selected. In each, no two of the HUD's or the window's visible parts overlap,
+// treasure room with a tile selected, and the victory screen of a won run. In each, no two of the HUD's or the window's visible parts overlap,
 // every text fits where it is drawn, and the board lies inside the room the HUD leaves it. Each is saved as a
 // screenshot.
 #include <gtest/gtest.h>
@@ -36,6 +36,11 @@ const char* kCampaign =
 const char* kRushCampaign =
     R"({"type": "CompainLevelsData_SO", "id": "test/Run", "CampaignName": "Test_Rush", "levels": [
     {"levelAction": "campaigns/BossRush", "level": "levels/Gauntlet"}]})";
+
+// A run of one level.
+const char* kOneLevelCampaign =
+    R"({"type": "CompainLevelsData_SO", "id": "test/Run", "CampaignName": "Test_Run", "levels": [
+    {"levelAction": "campaigns/LoadLevel", "level": "levels/Cellar"}]})";
 
 class HudLayoutTest : public ::testing::TestWithParam<const char*>, public GameWindowFixture {
 protected:
@@ -170,6 +175,23 @@ TEST_P(BossRushLayoutTest, TheRushsCounterAndCountdownFitBesideTheHud) {
 }
 
 // English, and Russian, whose texts run longer.
+class EndScreenLayoutTest : public HudLayoutTest {
+protected:
+    EndScreenLayoutTest() : HudLayoutTest(kOneLevelCampaign) {}
+};
+
+// The victory screen is taller than a landscape screen: it shrinks to fit, and every part stays on the screen.
+TEST_P(EndScreenLayoutTest, TheVictoryScreenFitsAPortraitAndALandscapeScreen) {
+    ASSERT_TRUE(Launch(GetParam())) << "no window (is a display there?)";
+    portrait_ = engine::ScreenSize(*world);
+    ASSERT_TRUE(FinishStep());
+    ASSERT_TRUE(WinLevel());
+    ASSERT_TRUE(RunUntil([&] { return Find("Screens/VictoryScreen/Panel")->activeInHierarchy(); }));
+    RunFrames(60);
+    CheckBothWays("victory", {"Screens/VictoryScreen/Panel/*", "Screens/VictoryScreen/Panel/*/*"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndScreenLayoutTest, ::testing::Values("en", "ru"));
 INSTANTIATE_TEST_SUITE_P(Languages, HudLayoutTest, ::testing::Values("en", "ru"));
 INSTANTIATE_TEST_SUITE_P(Languages, BossRushLayoutTest, ::testing::Values("en", "ru"));
 

@@ -1,6 +1,6 @@
 // A daily run played in the game's window as a player plays it: from the main menu through the daily and
 // weekly screen and the day's start window into the run, to its end window with the score lines and the
-// day's board; back in the menu the daily button is greyed with its countdown red, and the leaderboards
+// day's board, whole on a landscape screen too; back in the menu the daily button is greyed with its countdown red, and the leaderboards
 // screen holds the run's score on the daily board and half of it on the global one. Screenshots of each step
 // go to $UG_SHOTS_DIR. The day's run is a one-level campaign of the test (the designer's list is data).
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/meta/leaderboards/LeaderboardWindow.h"
@@ -21,6 +22,7 @@
 #include "game/presentation/menu/timedruns/WeeklyRunSrartButton.h"
 #include "game/presentation/ui/SceneLoader.h"
 #include "tests/window/GameWindowFixture.h"
+#include "tests/window/ScreenLayout.h"
 
 namespace window_tests {
 namespace {
@@ -97,6 +99,14 @@ TEST_F(TimedRunWindowTest, ADailyRunFromTheMenuToItsEndWindowAndOnTheBoards) {
     RunFrames(330);  // the achievement popup has gone
     Shot("06-end-window-board");
     EXPECT_EQ(PlayerScoresOf(endBoard), std::vector<std::string>{std::to_string(score)});
+    // The window is taller than a landscape screen: it shrinks to fit, every part of it still on the screen.
+    const engine::Vec2Int portrait = engine::ScreenSize(*world);
+    Resize(1280, 720);
+    RunFrames(5);
+    ExpectNoOverlaps(*world, {end->gameObject().Path() + "/Panel/*"});
+    Shot("06-end-window-landscape");
+    Resize(portrait.x, portrait.y);
+    RunFrames(5);
 
     // Continue, then the end screen's way back to the menu.
     ClickOn(end->closeButton->gameObject().Path());
