@@ -12,10 +12,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/World.h"
+#include "engine/core/NextFrameAnswers.h"
 
 namespace engine {
 
@@ -50,7 +49,7 @@ private:
     std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 
-class AdMediation : public EngineSystem {
+class AdMediation : public NextFrameAnswers {
 public:
     using InitDone = std::function<void(bool success, const std::string& error)>;
 
@@ -63,23 +62,11 @@ public:
     }
     virtual void Init(const std::string& appKey, InitDone done) = 0;
     virtual std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& adUnitId) = 0;
-
-    // Delivers the answers posted before this frame began.
-    void BeginFrame(World& world) override;
-    // Answers still to deliver ask for the next frame.
-    void EndFrame(World& world) override {
-        if (!posted_.empty()) world.RequestFrame();
-    }
-
-protected:
-    // Queues an answer for the start of the next frame.
-    void Post(std::function<void()> answer) { posted_.push_back(std::move(answer)); }
-
-private:
-    std::vector<std::function<void()>> posted_;
 };
 
 // Installs the service into a world (service and system); the world must not outlive it.
-AdMediation* InstallAds(World& world, std::shared_ptr<AdMediation> ads);
+inline AdMediation* InstallAds(World& world, std::shared_ptr<AdMediation> ads) {
+    return world.SetSystemService(std::move(ads));
+}
 
 }  // namespace engine

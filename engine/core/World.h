@@ -131,6 +131,16 @@ public:
     }
     void AddSystem(EngineSystem* system) { systems_.push_back(system); }
     void RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+    // A service that is also a system, under its interface T, replacing an earlier one (whose system leaves
+    // the frame); a null service leaves none. The world must not outlive it.
+    template <class T>
+    T* SetSystemService(std::shared_ptr<T> service) {
+        T* raw = service.get();
+        if (T* previous = Service<T>()) RemoveSystem(previous);
+        SetService<T>(std::move(service));
+        if (raw) AddSystem(raw);
+        return raw;
+    }
 
     // --- application ---
     Event<bool> applicationPause;  // true when the app goes to the background

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/NextFrameAnswers.h"
 
 namespace engine {
 
@@ -65,7 +65,7 @@ struct UserProfile {
     std::string userName;
 };
 
-class GameServicesClient : public EngineSystem {
+class GameServicesClient : public NextFrameAnswers {
 public:
     using SignInDone = std::function<void(SignInStatus)>;
     // Null when no page came at all.
@@ -84,25 +84,12 @@ public:
     virtual void ReportScore(std::int64_t score, const std::string& boardId, ReportDone done) = 0;
     // The signed-in player's display name; empty while nobody is signed in.
     virtual std::string DisplayName() const = 0;
-
-    // Delivers the answers posted before this frame began.
-    void BeginFrame(World& world) override;
-    // The same, outside a world's frame (tools and tests that drive a client alone).
-    void DeliverAnswers();
-    // Answers still to deliver ask for the next frame (a still screen must not hold them back).
-    void EndFrame(World& world) override {
-        if (!posted_.empty()) world.RequestFrame();
-    }
-
-protected:
-    // Queues an answer for the start of the next frame.
-    void Post(std::function<void()> answer) { posted_.push_back(std::move(answer)); }
-
-private:
-    std::vector<std::function<void()>> posted_;
 };
 
-// Installs the client into a world (service and system), replacing an earlier one; the world must not outlive it.
-GameServicesClient* InstallGameServices(World& world, std::shared_ptr<GameServicesClient> client);
+// Installs the client into a world (service and system), replacing an earlier one; the world must not
+// outlive it.
+inline GameServicesClient* InstallGameServices(World& world, std::shared_ptr<GameServicesClient> client) {
+    return world.SetSystemService(std::move(client));
+}
 
 }  // namespace engine

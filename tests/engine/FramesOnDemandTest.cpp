@@ -3,11 +3,14 @@
 // redrawn only where it changed has the pixels of one drawn whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -41,6 +44,16 @@ protected:
     PresentationFixture f;
     long Drawn() const { return f.present->render->framesDrawn(); }
     engine::Transform& Moved(const char* path) { return f.Find(path)->transform(); }
+    // The scene past its first frame's change, with the scripted game services and ads installed.
+    void LoadStillWithServices() {
+        f.Load(kScene);
+        f.Step(2);
+        f.driver->RunFor(0.3);
+        engine::InstallGameServices(*f.world, services);
+        engine::InstallAds(*f.world, ads);
+    }
+    std::shared_ptr<engine::ScriptedGameServices> services = std::make_shared<engine::ScriptedGameServices>();
+    std::shared_ptr<engine::ScriptedAdNetwork> ads = std::make_shared<engine::ScriptedAdNetwork>();
 };
 
 TEST_F(FramesOnDemandTest, AStillSceneIsDrawnOnceAndEveryVisibleChangeDrawsAFrame) {
@@ -212,13 +225,7 @@ public:
 };
 
 TEST_F(FramesOnDemandTest, AServiceAnswerStillToComeAsksForTheFrameThatBringsIt) {
-    f.Load(kScene);
-    f.Step(2);
-    f.driver->RunFor(0.3);  // the first frame's change is past
-    auto services = std::make_shared<engine::ScriptedGameServices>();
-    engine::InstallGameServices(*f.world, services);
-    auto ads = std::make_shared<engine::ScriptedAdNetwork>();
-    engine::InstallAds(*f.world, ads);
+    LoadStillWithServices();
     bool answered = false;
     const std::pair<const char*, std::function<void()>> asks[] = {
         {"a sign-in", [&] { services->Authenticate([&](engine::SignInStatus) { answered = true; }); }},
@@ -235,6 +242,25 @@ TEST_F(FramesOnDemandTest, AServiceAnswerStillToComeAsksForTheFrameThatBringsIt)
         f.driver->RunFor(0.3);
         EXPECT_GT(f.world->SecondsUntilNextFrame(), 1e9) << what << " has been answered";
     }
+}
+
+TEST_F(FramesOnDemandTest, AnAnswerAskedForInsideAnAnswerComesOnTheFrameAfterIt) {
+    LoadStillWithServices();
+    engine::InstallGameServices(*f.world, services);  // installed again: still one system, answering once
+    std::vector<std::string> heard;
+    services->Authenticate([&](engine::SignInStatus) {
+        heard.push_back("signed in");
+        services->ReportScore(5, "board", [&](bool) { heard.push_back("reported"); });
+    });
+    ads->Init("key", [&](bool, const std::string&) { heard.push_back("ads started"); });
+    f.Step();
+    std::vector<std::string> first = heard;
+    std::ranges::sort(first);  // the two services answer in the order of their systems
+    EXPECT_EQ(first, (std::vector<std::string>{"ads started", "signed in"}));
+    EXPECT_EQ(f.world->SecondsUntilNextFrame(), 0) << "the report is still to come";
+    f.Step();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.back(), "reported");
 }
 
 TEST(FramesOnDemandPixelsTest, AFrameRedrawnWhereItChangedHasThePixelsOfOneDrawnWhole) {
