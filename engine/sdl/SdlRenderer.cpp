@@ -56,7 +56,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::DropTextures() {
     for (auto& [file, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
+        if (t.texture) SDL_DestroyTexture(t.texture);
     textures_.clear();
     for (auto& [image, t] : images_)
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -66,16 +66,16 @@ void SdlRenderer::DropTextures() {
     texts_.clear();
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const std::string& file) {
+SdlRenderer::FileTexture SdlRenderer::TextureFor(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
     SDL_Surface* image = IMG_Load(file.c_str());
-    SDL_Texture* t = image ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr;
-    if (!t) {
+    FileTexture t{image ? SDL_CreateTextureFromSurface(renderer_, image) : nullptr, false};
+    if (!t.texture) {
         Log::Error("Cannot load the image " + file + ": " + IMG_GetError());
     } else {
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-        if (IsOpaque(image)) opaque_.insert(t);
+        SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
+        t.opaque = IsOpaque(image);
     }
     if (image) SDL_FreeSurface(image);
     textures_[file] = t;
@@ -129,7 +129,9 @@ void SdlRenderer::BeginFrame(Vec2Int, Color clear) {
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     if (!d.sprite || d.rect.width <= 0 || d.rect.height <= 0) return;
-    SDL_Texture* t = d.sprite->pixels ? TextureFor(d.sprite->pixels) : TextureFor(d.sprite->imagePath.string());
+    const FileTexture drawn = d.sprite->pixels ? FileTexture{TextureFor(d.sprite->pixels), false}
+                                               : TextureFor(d.sprite->imagePath.string());
+    SDL_Texture* t = drawn.texture;
     if (!t) return;
     const SDL_Rect src{d.sprite->rect[0], d.sprite->rect[1], d.sprite->rect[2], d.sprite->rect[3]};
     const SDL_FRect dst{d.rect.x, static_cast<float>(height_) - (d.rect.y + d.rect.height), d.rect.width,
@@ -138,7 +140,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     int flip = SDL_FLIP_NONE;
     if (d.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (d.flipY) flip |= SDL_FLIP_VERTICAL;
-    const bool opaque = d.blend == BlendMode::Alpha && d.tint.a >= 1 && opaque_.count(t);
+    const bool opaque = d.blend == BlendMode::Alpha && d.tint.a >= 1 && drawn.opaque;
     SDL_SetTextureBlendMode(t, d.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                : opaque                        ? SDL_BLENDMODE_NONE
                                                                : SDL_BLENDMODE_BLEND);

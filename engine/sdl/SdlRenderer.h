@@ -1,12 +1,12 @@
 // SdlRenderer: the render backend on an SDL renderer: the game window's, or the software renderer of
 // SdlOffscreenRenderer. Sprites are drawn from their PNG files (loaded once per file, pixel-exact scaling)
-// or from their pixel images (uploaded again when changed), texts through SdlFonts; the engine's y-up screen points become SDL's y-down pixels here.
+// or from their pixel images (uploaded again when changed), texts through SdlFonts; the engine's y-up
+// screen points become SDL's y-down pixels here.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/graphics/RenderBackend.h"
@@ -50,7 +50,12 @@ protected:
     std::optional<Rect> clip_;  // the part of the screen the next or current frame draws
 
 private:
-    SDL_Texture* TextureFor(const std::string& file);
+    // An image file's texture; opaque when the image has no transparent pixel: drawn without blending.
+    struct FileTexture {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    FileTexture TextureFor(const std::string& file);
     SDL_Texture* TextureFor(const std::shared_ptr<PixelImage>& image);
     struct ImageTexture {
         std::weak_ptr<PixelImage> image;  // the entry goes once its image is gone
@@ -64,8 +69,7 @@ private:
     };
 
     SdlFonts fonts_;
-    std::map<std::string, SDL_Texture*> textures_;
-    std::set<const SDL_Texture*> opaque_;  // textures without a transparent pixel
+    std::map<std::string, FileTexture> textures_;
     std::map<const PixelImage*, ImageTexture> images_;
     // Text textures by the font they were drawn with (a font file at a pixel size), then by text: a face
     // that resolves to another file, as a language switch may, never reuses another font's texture.

@@ -92,6 +92,31 @@ TEST_F(RenderTest, ScreenshotOfTheOffscreenFrameIsAPng) {
     EXPECT_EQ(size, (engine::Vec2Int{320, 320}));
 }
 
+// Images without a transparent pixel are drawn without blending; the others blend over what lies under them,
+// also once the surface is made again at a new size (and every texture with it).
+TEST_F(RenderTest, AnImageWithTransparentPixelsBlendsOverWhatLiesUnderItAtEverySurfaceSize) {
+    WriteSolidPng(f.folder.path() / "sprites/Glass.png", 32, 32, {1, 1, 1, 0.5f});
+    f.folder.Write("assets/glass.json",
+                   R"({"type": "Sprite", "id": "sprites/Glass", "image": "sprites/Glass.png"})");
+    f.Load(R"({"objects": [
+      {"name": "Camera", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}]},
+      {"name": "Solid", "position": [3, 3, 0],
+       "components": [{"type": "SpriteRenderer", "sprite": "sprites/Green", "sortingOrder": -1}]},
+      {"name": "Under", "components": [{"type": "SpriteRenderer", "sprite": "sprites/Red"}]},
+      {"name": "Glass", "components": [{"type": "SpriteRenderer", "sprite": "sprites/Glass", "sortingOrder": 1}]}
+    ]})",
+           offscreen);
+    for (const int side : {320, 400, 320}) {
+        f.present->headlessScreen->SetResolution(side, side, false);
+        f.Step();
+        ASSERT_EQ(offscreen->size(), (engine::Vec2Int{side, side}));
+        const int perUnit = side / 10;
+        ExpectColor(At(side / 2, side / 2), {1, 0.5f, 0.5f}, "half-clear white over red");
+        ExpectColor(At(side / 2 + 3 * perUnit, side / 2 + 3 * perUnit), {0, 1, 0}, "the opaque sprite");
+    }
+}
+
 TEST(SdlTextTest, TheSameTextInAFaceOfAnotherFontFileIsDrawnInThatFont) {
     // A face whose family is not installed resolves by its language, as on a language switch.
     engine::FontFace plain;
