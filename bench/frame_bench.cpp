@@ -17,6 +17,10 @@
 #include "game/board/hub/MainGameLevelMapController.h"
 #include "game/map/GridMap.h"
 #include "game/map/LevelMap.h"
+#include "game/presentation/menu/StartCampaignButton.h"
+#include "game/presentation/menu/background/IntroFrames.h"
+#include "game/presentation/wallet/DailyLoginWindow.h"
+#include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/progression/GameProgressionController.h"
 #include "game/run/progression/ITransitionScreen.h"
 
@@ -31,7 +35,8 @@ engine::Content& ShippedContent() {
     return content;
 }
 
-// The boot scene started over an empty profile, run until the first level of a new run is shown.
+// The game started over an empty profile as a player starts it: the boot scene, the intro skipped, and the
+// main menu's Normal campaign button, whose new run opens the level scene; run until its first level shows.
 class ShippedLevel {
 public:
     explicit ShippedLevel(std::shared_ptr<engine::RenderBackend> renderer = nullptr,
@@ -42,8 +47,19 @@ public:
         world_.SetService<engine::PreferenceStore>(std::make_shared<engine::PreferenceStore>(folder_));
         present_ = std::make_unique<engine::HeadlessPresentation>(world_, std::move(renderer), screen);
         driver_ = std::make_unique<engine::HeadlessDriver>(world_);
+        // The first day's login window would open over the menu; the level is what is measured.
+        game::DailyLoginWindow::triedOpenWindow = true;
         world_.LoadSceneNow("Boot");
-        ready_ = driver_->RunUntil([] {
+        ready_ = driver_->RunUntil([&] { return world_.FindObjectOfType<game::IntroFrames>() != nullptr; }, 60);
+        if (ready_) world_.FindObjectOfType<game::IntroFrames>()->Skip();
+        game::StartCampaignButton* normal = nullptr;
+        ready_ = ready_ && driver_->RunUntil([&] {
+            for (auto* button : world_.FindObjectsOfType<game::StartCampaignButton>(true))
+                if (button->Campaign && button->Campaign->id == "campaigns/Normal_C") normal = button;
+            return normal != nullptr;
+        }, 60);
+        if (ready_) normal->OnClick();
+        ready_ = ready_ && driver_->RunUntil([] {
             auto* progression = game::GameProgressionController::Instance;
             return progression && game::MainGameLevelMapController::Instance &&
                    game::MainGameLevelMapController::Instance->LevelMap &&
