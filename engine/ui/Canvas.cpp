@@ -17,6 +17,7 @@ void Canvas::Read(FieldReader& r) {
     r.Field("sortingOrder", sortingOrder);
     r.Field("referenceResolution", referenceResolution);
     r.Field("matchWidthOrHeight", matchWidthOrHeight);
+    r.Field("fitReference", fitReference);
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0)
         r.Error("referenceResolution", "must be above 0 on both axes");
 }
@@ -43,7 +44,9 @@ void LayOutTree(GameObject& object, const Rect& parentRect, bool landscape) {
 void Canvas::LayOut(Vec2Int screen) {
     const float w = std::max(1, screen.x), h = std::max(1, screen.y);
     const float m = Clamp(matchWidthOrHeight, 0, 1);
-    scale_ = std::exp(Lerp(std::log(w / referenceResolution.x), std::log(h / referenceResolution.y), m));
+    const float byWidth = w / referenceResolution.x, byHeight = h / referenceResolution.y;
+    scale_ =
+        fitReference ? std::min(byWidth, byHeight) : std::exp(Lerp(std::log(byWidth), std::log(byHeight), m));
     rect_ = {0, 0, w / scale_, h / scale_};
     Transform& t = transform();
     // Screen space whatever the parents: the canvas sits at the screen's origin with the scale above.

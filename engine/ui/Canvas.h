@@ -1,7 +1,9 @@
 // Canvas: the root of a screen-space UI tree. It fills the screen and scales its tree from a reference
 // resolution, so the same layout fits a phone-shaped and a desktop window: the scale blends the width ratio
-// and the height ratio (geometrically) by `matchWidthOrHeight` (0 follows the width, 1 the height). On a
-// screen wider than tall its rectangles take their landscape placements (see RectTransform).
+// and the height ratio (geometrically) by `matchWidthOrHeight` (0 follows the width, 1 the height). With
+// `fitReference` the scale is the smaller ratio instead, so the whole reference rectangle is on every screen:
+// a layout made for portrait stays whole, centred, on a landscape one. On a screen wider than tall its
+// rectangles take their landscape placements (see RectTransform).
 // Canvases draw over the world in the order of their layer, then `sortingOrder`; the layers are the HUD's.
 //   {"type": "Canvas", "layer": "MenuUI", "referenceResolution": [540, 960], "matchWidthOrHeight": 0.5}
 #pragma once
@@ -20,6 +22,7 @@ public:
     int sortingOrder = 0;
     Vec2 referenceResolution{540, 960};
     float matchWidthOrHeight = 0.5f;
+    bool fitReference = false;
 
     void Read(FieldReader& r) override;
 

@@ -279,6 +279,33 @@ TEST(UiFitTest, AWindowThatShrinksToFitStaysWholeOnEveryScreen) {
     }
 }
 
+// A canvas that fits its reference takes the smaller of the two ratios: the 540 x 960 reference is whole and
+// centred on a landscape screen and on a tall phone, where the blended scale would cut it.
+TEST(UiFitTest, ACanvasThatFitsItsReferenceKeepsItWholeOnEveryScreen) {
+    PresentationFixture f;
+    f.Load(R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas", "fitReference": true}],
+      "children": [{"name": "Column", "components": [{"type": "RectTransform", "size": [540, 960]}]}]}]})",
+           nullptr, {540, 960});
+    const auto* column = f.Find("Canvas/Column")->GetComponent<engine::RectTransform>();
+    struct Case {
+        int width, height;
+        engine::Rect shown;  // screen pixels
+    };
+    const Case cases[] = {{720, 1280, {0, 0, 720, 1280}},
+                          {1280, 720, {437.5f, 0, 405, 720}},
+                          {1080, 2400, {0, 240, 1080, 1920}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        f.present->headlessScreen->SetResolution(c.width, c.height, false);
+        f.Step();
+        const engine::Rect r = column->ScreenRect();
+        EXPECT_NEAR(r.x, c.shown.x, 0.05f);
+        EXPECT_NEAR(r.y, c.shown.y, 0.05f);
+        EXPECT_NEAR(r.width, c.shown.width, 0.05f);
+        EXPECT_NEAR(r.height, c.shown.height, 0.05f);
+    }
+}
+
 TEST_F(UiTest, MovingAUiTransformMovesItsAnchoredPosition) {
     auto* corner = f.Find("Canvas/Corner")->GetComponent<engine::RectTransform>();
     corner->transform().localPosition.x -= 30;
