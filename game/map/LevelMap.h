@@ -6,6 +6,7 @@
 // loops: their callers have tested the cell already.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,11 @@ public:
     std::vector<std::shared_ptr<Room>> rooms;  // placement order; the map owns its rooms
     std::vector<Room*> curentGenRooms;         // the rooms placed during the current growth pass
 
+    // One unsigned comparison an axis against the smaller of the two bounds (never below 0): a negative
+    // coordinate wraps past any bound.
     bool IsInRange(Vec2Int pos) const {
-        return pos.x >= 0 && pos.y >= 0 && pos.x < LevelX && pos.y < LevelY && level.Contains(pos);
+        return static_cast<unsigned>(pos.x) < Bound(LevelX, level.width()) &&
+               static_cast<unsigned>(pos.y) < Bound(LevelY, level.height());
     }
     Room* GetRoom(Vec2Int pos) const { return IsInRange(pos) ? level[pos] : nullptr; }
     Room* GetRoom_Unsafe(Vec2Int pos) const { return level[pos]; }
@@ -95,6 +99,9 @@ public:
     static constexpr Vec2Int kNeighbourOrder[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 private:
+    static unsigned Bound(int size, int allocated) {
+        return static_cast<unsigned>(std::max(0, std::min(size, allocated)));
+    }
     void WriteCells(Room* room, Vec2Int pos, Room* value);
 
     std::vector<std::shared_ptr<Room>> spareRooms_;

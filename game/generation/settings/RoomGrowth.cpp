@@ -36,7 +36,8 @@ void RoomGrowth::CheckAddRoom(Room& room) {
         const Vec2Int target = room.position + d;
         if (curentRoomCount >= maxRoomCount) break;
         if (!map_.IsInRange(target)) continue;
-        if (map_.GetNeighbour(&room, target)) continue;
+        const Room* there = map_.GetRoom_Unsafe(target);
+        if (there && there != &room) continue;
         const float r = GameRandom::Range(RandomType::levelGen, 0.0f, 1.0f);
         if (r <= giveUpRandomlyChance) continue;
         if (map_.GetNeighbourCount(nullptr, target) > 1) continue;  // it would touch two rooms
@@ -111,11 +112,10 @@ int RoomGrowth::CalculateDistance(const LevelMap& map, const Room& owner, Vec2In
 }
 
 void RoomGrowth::RequeueCurrentPass() {
-    for (Room* room : map_.curentGenRooms) {
-        auto it = std::find(deadEndRooms.begin(), deadEndRooms.end(), room);
-        if (it != deadEndRooms.end()) deadEndRooms.erase(it);
-        roomQueue.push_back(room);
-    }
+    // Every dead end so far is a room of this pass (the growth only queues the pass's start room and the
+    // rooms it places), so all of them leave the dead ends.
+    deadEndRooms.clear();
+    roomQueue.insert(roomQueue.end(), map_.curentGenRooms.begin(), map_.curentGenRooms.end());
 }
 
 bool RoomGrowth::CloseGrowth(const Room* startRoom) {

@@ -94,7 +94,10 @@ private:
     const Entry* FindOffBoard(Vec2Int key) const;
     // The grid slot of a board cell (entry index + 1, 0 when unscored); null off the board.
     const int* Slot(Vec2Int key) const {
-        if (key.x < 0 || key.y < 0 || key.x >= boardSize_.x || key.y >= boardSize_.y) return nullptr;
+        // boardSize_ is never negative, so a negative coordinate wraps past it.
+        if (static_cast<unsigned>(key.x) >= static_cast<unsigned>(boardSize_.x) ||
+            static_cast<unsigned>(key.y) >= static_cast<unsigned>(boardSize_.y))
+            return nullptr;
         return &grid_[static_cast<size_t>(key.y) * static_cast<size_t>(boardSize_.x) +
                       static_cast<size_t>(key.x)];
     }
