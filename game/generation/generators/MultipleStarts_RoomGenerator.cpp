@@ -68,7 +68,8 @@ bool MultipleStarts_RoomGenerator::GenerateLevel(LevelMap& levelMap, const Level
 
 bool MultipleStarts_RoomGenerator::GrowBranchGeneration(LevelMap& levelMap, const LevelGeneratorParams& data,
                                                         const MinorGenerationParams& params, Room& start) {
-    RoomGrowth growth(levelMap, data, params, {starRoom.Get(), CancelGenerationIfNotEnoughSpecialRoomSpace});
+    RoomGrowth growth(levelMap, data, params, {starRoom.Get(), CancelGenerationIfNotEnoughSpecialRoomSpace},
+                      growthStorage_);
     growth.curentRoomCount = 1;  // the start room counts
     growth.roomQueue.push_back(&start);
     int steps = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "game/generation/settings/LevelGenerator.h"
+#include "game/generation/settings/RoomGrowth.h"
 
 namespace game {
 
@@ -31,6 +32,9 @@ public:
     // Grows the branch of one start room until it holds the attempt's room count.
     bool GrowBranchGeneration(LevelMap& levelMap, const LevelGeneratorParams& data,
                               const MinorGenerationParams& params, Room& start);
+
+private:
+    RoomGrowth::Storage growthStorage_;  // the branches' growth buffers, kept from attempt to attempt
 };
 
 }  // namespace game

@@ -32,7 +32,7 @@ bool QueueGrowth_LevelGenerator::GenerateLevel(LevelMap& levelMap, const LevelGe
     levelMap.startRooms = {startPosition};
 
     RoomGrowth growth(levelMap, *data, changedParams,
-                      {starRoom.Get(), CancelGenerationIfNotEnoughSpecialRoomSpace});
+                      {starRoom.Get(), CancelGenerationIfNotEnoughSpecialRoomSpace}, growthStorage_);
     auto start = levelMap.NewRoom(starRoom.Get(), 0, Entrance.Get());
     Room* startRoom = start.get();
     if (!levelMap.PlaceRoom(std::move(start), startPosition, engine::Vec2Int::None())) return false;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Assets.h"
 #include "game/generation/settings/LevelGenerator.h"
+#include "game/generation/settings/RoomGrowth.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ public:
                        const MinorGenerationParams& changedParams,
                        SecretRoomGenerator* secretRoomGenerator) override;
     std::vector<engine::Vec2Int> GetStartRooms() const override { return {startPosition}; }
+
+private:
+    RoomGrowth::Storage growthStorage_;  // the growth's buffers, kept from attempt to attempt
 };
 
 }  // namespace game

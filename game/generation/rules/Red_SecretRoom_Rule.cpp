@@ -21,7 +21,7 @@ void Red_SecretRoom_Rule::Read(engine::FieldReader& r) {
 bool Red_SecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                                         bool useLimiter) {
     NewScores(map);
-    std::vector<Vec2Int> seen;  // the cells counted for the room (or, in a large room, for its cell)
+    std::vector<Vec2Int>& seen = seen_;  // the cells counted for the room (or, in a large room, for its cell)
     auto scoreAroundExit = [&](const Room& room, Vec2Int exit, float w) {
         for (Vec2Int side : kRedSides) {
             const Vec2Int c = room.position + exit + side;

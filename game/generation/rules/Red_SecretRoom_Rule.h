@@ -12,6 +12,9 @@ public:
     void Read(engine::FieldReader& r) override;
     bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
                        bool useLimiter) override;
+
+private:
+    std::vector<Vec2Int> seen_;  // the cells counted for one room or cell; its storage serves every call
 };
 
 }  // namespace game

@@ -18,13 +18,19 @@ using engine::Vec2Int;
 using RandomType = GameRandom::RandomType;
 
 RoomGrowth::RoomGrowth(LevelMap& map, const LevelGeneratorParams& data, const MinorGenerationParams& params,
-                       Settings settings)
-    : maxRoomCount(params.maxRoomsCount),
+                       Settings settings, Storage& storage)
+    : roomQueue(storage.roomQueue),
+      deadEndRooms(storage.deadEndRooms),
+      maxRoomCount(params.maxRoomsCount),
       giveUpRandomlyChance(params.giveUpRandomlyChance),
+      exits_(storage.exits),
       map_(map),
       data_(data),
       params_(params),
-      settings_(std::move(settings)) {}
+      settings_(std::move(settings)) {
+    roomQueue.clear();
+    deadEndRooms.clear();
+}
 
 void RoomGrowth::CheckAddRoom(Room& room) {
     // The exits in shuffled order, as Room_Figure::GetRoomExitsOfTileRandomized gives them, in a buffer that

@@ -25,8 +25,17 @@ public:
         bool CancelGenerationIfNotEnoughSpecialRoomSpace = false;
     };
 
+    // The queue, dead ends and exit buffer of a growth. A generator keeps one and hands it to the growth of
+    // every attempt, so their storage is allocated once and not again each attempt.
+    struct Storage {
+        std::deque<Room*> roomQueue;
+        std::vector<Room*> deadEndRooms;
+        std::vector<engine::Vec2Int> exits;
+    };
+
+    // A growth on `storage`, which it empties first.
     RoomGrowth(LevelMap& map, const LevelGeneratorParams& data, const MinorGenerationParams& params,
-               Settings settings);
+               Settings settings, Storage& storage);
 
     // Tries the exits of the room at the head of the queue, then takes it off the queue.
     void CheckAddRoom(Room& room);
@@ -46,8 +55,8 @@ public:
     static int CalculateDistance(const LevelMap& map, const Room& owner, engine::Vec2Int exit_2_pos,
                                  const char** error = nullptr);
 
-    std::deque<Room*> roomQueue;
-    std::vector<Room*> deadEndRooms;
+    std::deque<Room*>& roomQueue;
+    std::vector<Room*>& deadEndRooms;
     int curentRoomCount = 0;
     int maxRoomCount = 0;
     float giveUpRandomlyChance = 0.5f;
@@ -58,7 +67,7 @@ private:
     // Reshapes a boss or special room to fit its neighbour when its kind has its own shapes.
     void FitSpecialShape(Room& room);
 
-    std::vector<engine::Vec2Int> exits_;  // the shuffled exits of the room being grown
+    std::vector<engine::Vec2Int>& exits_;  // the shuffled exits of the room being grown
     LevelMap& map_;
     const LevelGeneratorParams& data_;
     const MinorGenerationParams& params_;
