@@ -15,6 +15,7 @@
 #include "game/board/hub/GameMapRoomUnlockController.h"
 #include "game/board/hub/GameTilemapController.h"
 #include "game/foundation/options/GamePlayOptions.h"
+#include "game/foundation/random/GameRandom.h"
 #include "game/generation/driver/LevelMapText.h"
 #include "game/input/GameLevelInputManager.h"
 #include "game/input/InputListener.h"
@@ -206,6 +207,10 @@ TEST_F(BossRushTest, ALevelStartEffectActsOnceOnEveryBoard) {
 }
 
 TEST_F(BossRushTest, TheMagicWandsAgentUncoversItsKindOnEveryBoard) {
+    // Fixed boards: a board whose other kinds a single dig finished would leave the rotation and change which
+    // board comes next.
+    game::GameRandom::SetState(game::GameRandom::RandomType::levelGen, engine::Random(61).GetState());
+    engine::Random::Global().InitState(62);
     const auto* secret = content.assets().Get<game::RoomType>("rooms/Secret");
     StartRush([&] {
         if (!game::MagicWand_Agent::Instance) world->Instantiate(*content.FindTemplate("run/MagicWandAgent"));
