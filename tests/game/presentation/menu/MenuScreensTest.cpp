@@ -79,6 +79,8 @@ TEST_F(MenuScreensTest, KeysAGamepadAndTheBackActionWorkEveryScreen) {
         // A gamepad: the front panel selects its control; the cross moves, south presses, east goes back.
         {Key::GamepadDpadDown, "StartRun", "StartRun/Normal"},
         {Key::GamepadDpadDown, "StartRun", "StartRun/Long"},
+        {Key::GamepadDpadDown, "StartRun", "StartRun/Tutorial"},
+        {Key::GamepadDpadRight, "StartRun", "StartRun/Practice"},
         {Key::GamepadDpadDown, "StartRun", "StartRun/Back"},
         {Key::GamepadSouth, "MainMenu", "Main/Buttons/NewRun"},
         {Key::GamepadDpadDown, "MainMenu", "Main/Buttons/TimedRuns"},
@@ -128,6 +130,18 @@ TEST_F(MenuScreensTest, TheMouseOpensAScreenAndItsBackButtonReturns) {
     f.Click("Menu/StartRun/Back");
     EXPECT_EQ(f.Screen(), "MainMenu");
     EXPECT_TRUE(f.Find("Menu/Tagline")->activeSelf());
+}
+
+// The run choice also leads to the tutorial and to practice, each its own scene.
+TEST_F(MenuScreensTest, TheRunChoiceOpensTheTutorialAndPractice) {
+    for (const char* scene : {"Tutorial", "Practice"}) {
+        SCOPED_TRACE(scene);
+        f.Click("Menu/Main/Buttons/NewRun");
+        ASSERT_EQ(f.Screen(), "StartRun");
+        f.Click(std::string("Menu/StartRun/") + scene);
+        EXPECT_TRUE(f.driver->RunUntil([&] { return f.SceneName() == scene; }, 10));
+        f.Relaunch();
+    }
 }
 
 TEST_F(MenuScreensTest, TheProgressWindowOpensOverTheMainScreenAndTheBackActionClosesOnlyIt) {
