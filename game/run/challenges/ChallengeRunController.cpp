@@ -58,7 +58,7 @@ void ChallengeRunController::StartChallenge(GameProgressionController* progressi
         UnhookRun(*progression);  // a run is wired once, also when its set-up runs again
         // Owned by the registry, so that they come off by owner: the ids of another scene's progression
         // could name other listeners.
-        progression->OnRunCompleted.Add(*this, [this](GameProgressionController& p) { OnChallengeVictory(p); });
+        progression->OnRunCompleted.Add(*this, [this](GameProgressionController& p) { OnChallengeVictory(&p); });
         progression->OnRunFailed.Add(*this, [this](GameProgressionController& p) { OnChallengeFail(p); });
     }
     ChallengeStarted.Invoke(CurentChallenge);
@@ -71,8 +71,8 @@ void ChallengeRunController::UnhookRun(GameProgressionController& progression) {
     progression.OnRunFailed.RemoveAll(*this);
 }
 
-void ChallengeRunController::OnChallengeVictory(GameProgressionController& progression) {
-    UnhookRun(progression);
+void ChallengeRunController::OnChallengeVictory(GameProgressionController* progression) {
+    if (progression) UnhookRun(*progression);
     game::ChallengesSaveDataHolder* holder = Holder();
     if (CurentChallenge && !Holds(completedChallenges, CurentChallenge)) {
         completedChallenges.push_back(CurentChallenge);

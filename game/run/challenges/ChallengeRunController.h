@@ -51,6 +51,11 @@ public:
     // ChallengeFail, ChallengeStarted is raised and the challenge's own set-up runs.
     void StartChallenge(GameProgressionController* progression);
 
+    // The current challenge is won: it joins the completed ones (stored in the profile at once) and
+    // ChallengeVictory is raised. `progression` is the run that ended, whose hooks come off; null when no run
+    // ended (a developer command completes a challenge so).
+    void OnChallengeVictory(GameProgressionController* progression);
+
     bool IsChallengeComplete(const ChallengeRunData* challenge) const;
     bool IsChallangeUnlocked(const ChallengeRunData* challenge) const;
     // Unlocks it in the profile's record (written with the profile's next write); nothing when unlocked.
@@ -72,7 +77,6 @@ public:
     int CurrentChallengeId() const override;
 
 private:
-    void OnChallengeVictory(GameProgressionController& progression);
     void OnChallengeFail(GameProgressionController& progression);
     void UnhookRun(GameProgressionController& progression);
     game::ChallengesSaveDataHolder* Holder();

@@ -9,6 +9,7 @@
 #include "game/meta/achievements/AchievementsController.h"
 #include "game/meta/achievements/Achievment.h"
 #include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 
 namespace game {
 
@@ -37,6 +38,23 @@ void Command_GetRandomAchievement::DoAction(GameArgs&) {
     engine::Log::Info("Active achievements ended");
 }
 
+void Command_CompleteRandomChallenge::Read(engine::FieldReader& r) {
+    DebugCommand::Read(r);
+    r.Field("ChallengeRunController", ChallengeRunController);
+}
+
+void Command_CompleteRandomChallenge::DoAction(GameArgs&) {
+    game::ChallengeRunController* registry = ChallengeRunController.Get();
+    if (!registry) return;
+    for (const auto& challenge : registry->allChalanges)
+        if (challenge && !registry->IsChallengeComplete(challenge.Get())) {
+            registry->CurentChallenge = challenge.Get();
+            registry->OnChallengeVictory(nullptr);
+            return;
+        }
+}
+
 ENGINE_COMPONENT(Command_GetRandomAchievement);
+ENGINE_COMPONENT(Command_CompleteRandomChallenge);
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The developer command host in a developer build of the shipped game: its list window, its keys acting on
-// the run, the screenshot key, and the cheat-run mark that every command changing the run leaves (kept when
-// the run is continued), which the view commands do not leave.
+// the run and the profile's challenges, the screenshot key, and the cheat-run mark that every command
+// changing the run leaves (kept when the run is continued), which the view commands do not leave.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -15,6 +15,8 @@
 #include "game/run/player/Player.h"
 #include "game/run/player/PlayerHPController.h"
 #include "game/run/player/PlayerItemsController.h"
+#include "game/run/challenges/ChallengeRunController.h"
+#include "game/run/challenges/ChallengeRunData.h"
 #include "game/tools/commands/DebugCommandsController.h"
 #include "game/tools/diagnostics/DebugUnlockAndAchievementCounter.h"
 #include "tests/game/tools/DeveloperToolsFixture.h"
@@ -117,6 +119,45 @@ TEST_F(DeveloperCommandsTest, TheAchievementCommandUnlocksOneListedAchievementUn
     Press(Key::Alpha1);
     EXPECT_EQ(registry.unlockedAchivements.size(), 1u);
     EXPECT_TRUE(log.Contains("Achievement EasyDone not unlocked: a cheat was used in this run")) << log.Lines().size();
+}
+
+// The challenge command wins the registry's first incomplete challenge, in its order, skipping one already
+// won; it marks the run, so the achievement for every challenge won is refused; with all won it does nothing,
+// and the wins stay in the profile.
+TEST_F(DeveloperCommandsTest, TheChallengeCommandWinsTheFirstIncompleteChallengeAndMarksTheRun) {
+    game::ChallengeRunController& registry =
+        *content.assets().Get<game::ChallengeRunController>("challenges/Registry");
+    std::vector<std::string> order;
+    for (const auto& challenge : registry.allChalanges) order.push_back(challenge->id);
+    ASSERT_GE(order.size(), 3u);
+    ASSERT_TRUE(registry.completedChallenges.empty());
+    EXPECT_NE(CommandList().find("\nAlpha2: Complete random Challenge"), std::string::npos) << CommandList();
+
+    registry.completedChallenges.push_back(registry.allChalanges[1].Get());  // won before: skipped
+    auto completed = [&registry] {
+        std::vector<std::string> ids;
+        for (const game::ChallengeRunData* c : registry.completedChallenges) ids.push_back(c->id);
+        return ids;
+    };
+    Press(Key::Alpha2);
+    ASSERT_NE(registry.CurentChallenge, nullptr);
+    EXPECT_EQ(registry.CurentChallenge->id, order[0]);
+    EXPECT_EQ(completed(), (std::vector<std::string>{order[1], order[0]}));
+    EXPECT_TRUE(CheatRunMark::IsCheatRun());
+    Press(Key::Alpha2);
+    EXPECT_EQ(registry.CurentChallenge->id, order[2]);
+
+    engine::LogCapture log;
+    for (size_t i = 3; i < order.size(); ++i) Press(Key::Alpha2);
+    EXPECT_EQ(completed().size(), order.size());
+    EXPECT_TRUE(log.Contains("Achievement AllChallenges not unlocked: a cheat was used in this run"));
+    Press(Key::Alpha2);  // every challenge won: nothing changes
+    EXPECT_EQ(registry.CurentChallenge->id, order.back());
+    EXPECT_EQ(completed().size(), order.size());
+
+    Quit();
+    Launch();
+    EXPECT_EQ(registry.completedChallenges.size(), order.size());
 }
 
 TEST_F(DeveloperCommandsTest, TheScreenshotKeySavesALocalTimeStampedPictureInTheDataFolder) {
