@@ -3,10 +3,14 @@
 // collection of achievements, read tile by tile.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/input/InputListener.h"
+#include "game/meta/achievements/AchievementsController.h"
+#include "game/meta/achievements/Achievment.h"
 #include "game/presentation/progress/Achievement_UI_Object.h"
 #include "game/presentation/progress/MainMenu_CollectionWInodw.h"
 #include "game/presentation/progress/ProgressWindow.h"
@@ -55,7 +59,12 @@ TEST(ProgressWindowTest, AWonRunShowsItsUnlockAndTheProgressWindowShowsTheProfil
     EXPECT_EQ(TextAt(panel, "Achievements/Count")->text(), "1/16");
     auto tiles =
         panel.FindByPath("Achievements/Tiles")->GetComponentsInChildren<game::Achievement_UI_Object>();
-    ASSERT_EQ(tiles.size(), 15u);
+    std::multiset<const game::Achievment*> tiled, shown;  // one tile per visible achievement
+    for (const game::Achievement_UI_Object* tile : tiles) tiled.insert(tile->achievment.Get());
+    for (const game::Achievment* a :
+         f.content.assets().Get<game::AchievementsController>("achievements/Registry")->GetAllAchievementsForShow())
+        shown.insert(a);
+    ASSERT_EQ(tiled, shown);
     for (const game::Achievement_UI_Object* tile : tiles) {
         const bool first = tile->achievment->AchievementName == "FirstVictory";
         EXPECT_EQ(tile->isUnlocked, first) << tile->achievment->AchievementName;
