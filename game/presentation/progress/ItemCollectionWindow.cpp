@@ -28,20 +28,17 @@ void ItemCollectionWindow::Read(engine::FieldReader& r) {
     r.Field("mainMenuVariant", mainMenuVariant);
     r.Field("all_items", all_items);
     r.Field("curentPool", curentPool);
-    r.Field("pageCount", pageCount);
     r.Field("itemsUnlocked", itemsUnlocked);
     r.Field("pageDescription", pageDescription);
-    r.Field("PreviousPage", PreviousPage);
-    r.Field("NextPage", NextPage);
+    ReadPaging(r);
     r.Field("infoPanel", infoPanel);
     r.Field("infoLocked", infoLocked);
     r.Field("infoUnlocked", infoUnlocked);
 }
 
 void ItemCollectionWindow::Awake() {
-    holdersCount = static_cast<int>(itemHolders.size());
-    if (PreviousPage) PreviousPage->onClick.Add(*this, [this] { OnPrevPage(); });
-    if (NextPage) NextPage->onClick.Add(*this, [this] { OnNextPage(); });
+    BindPageButtons(static_cast<int>(itemHolders.size()));
+    hidePageButtons = !mainMenuVariant;
 }
 
 void ItemCollectionWindow::OnEnable() {
@@ -74,7 +71,7 @@ void ItemCollectionWindow::Build() {
         SetUp_MainMenu();
     else
         SetUp_InGame();
-    maxPageIndex = holdersCount > 0 && !items.empty() ? (static_cast<int>(items.size()) - 1) / holdersCount : 0;
+    CountPages(items.size());
 }
 
 void ItemCollectionWindow::SetUp_MainMenu() {
@@ -105,38 +102,15 @@ void ItemCollectionWindow::SetUp_InGame() {
     if (pageDescription) pageDescription->gameObject().SetActive(items.empty());
 }
 
-void ItemCollectionWindow::OpenNewPage(int index) {
-    curentPageIndex = std::clamp(index, 0, maxPageIndex);
-    const bool hasNext = curentPageIndex < maxPageIndex, hasPrevious = curentPageIndex > 0;
-    if (mainMenuVariant) {
-        if (NextPage) NextPage->interactable = hasNext;
-        if (PreviousPage) PreviousPage->interactable = hasPrevious;
-    } else {
-        if (NextPage) NextPage->gameObject().SetActive(hasNext);
-        if (PreviousPage) PreviousPage->gameObject().SetActive(hasPrevious);
-    }
-    if (pageCount) {
-        pageCount->SetText(std::to_string(curentPageIndex + 1) + "/" + std::to_string(maxPageIndex + 1));
-        if (!mainMenuVariant) pageCount->gameObject().SetActive(hasNext);
-    }
-    for (int i = 0; i < holdersCount; ++i) {
-        ItemCollection_UI_Object* slot = itemHolders[static_cast<size_t>(i)].Get();
-        if (!slot) continue;
-        const size_t entry = static_cast<size_t>(holdersCount * curentPageIndex + i);
-        slot->gameObject().SetActive(entry < items.size());
-        if (!slot->rarityColours) slot->rarityColours = infoPanel;
-        if (entry < items.size()) slot->SetUp(*items[entry].item, items[entry].isUnlocked, false, false, mainMenuVariant);
-    }
+engine::GameObject* ItemCollectionWindow::SlotObject(int slot) const {
+    ItemCollection_UI_Object* holder = itemHolders[static_cast<size_t>(slot)].Get();
+    return holder ? &holder->gameObject() : nullptr;
 }
 
-void ItemCollectionWindow::OnPrevPage() {
-    if (curentPageIndex > 0) --curentPageIndex;
-    OpenNewPage(curentPageIndex);
-}
-
-void ItemCollectionWindow::OnNextPage() {
-    if (curentPageIndex < maxPageIndex) ++curentPageIndex;
-    OpenNewPage(curentPageIndex);
+void ItemCollectionWindow::ShowEntry(int slot, std::size_t entry) {
+    ItemCollection_UI_Object& holder = *itemHolders[static_cast<size_t>(slot)];
+    if (!holder.rarityColours) holder.rarityColours = infoPanel;
+    holder.SetUp(*items[entry].item, items[entry].isUnlocked, false, false, mainMenuVariant);
 }
 
 ENGINE_COMPONENT(ItemCollectionWindow);

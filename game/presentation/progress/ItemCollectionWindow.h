@@ -3,16 +3,16 @@
 // from the start) has it, with the count unlocked; in a level the items the player holds. Unlocked items come
 // first, then by rarity, epic first. The list is built again each time the window opens, and its pages with it.
 // The slot selected is described in the window's info panel (name, rarity, active or passive, description,
-// and whether it is unlocked).
+// and whether it is unlocked). Its pages turn as every list window's do (PagedListWindow); in a level the page
+// buttons are shown only where there is a page to go to.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/progress/PagedListWindow.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ class ItemTextUIObject;
 class TouchSelectButton;
 class UnlockControllerData_SO;
 
-class ItemCollectionWindow : public engine::Component {
+class ItemCollectionWindow : public PagedListWindow {
 public:
     struct ItemHolder {
         const Item* item = nullptr;
@@ -37,9 +37,7 @@ public:
     bool mainMenuVariant = true;
     engine::AssetRef<ItemHolder_SO> all_items, curentPool;
     std::vector<ItemHolder> items;
-    engine::Ref<engine::Text> pageCount, itemsUnlocked, pageDescription;
-    engine::Ref<engine::Button> PreviousPage, NextPage;
-    int holdersCount = 0, curentPageIndex = 0, maxPageIndex = 0;
+    engine::Ref<engine::Text> itemsUnlocked, pageDescription;
     engine::Ref<ItemTextUIObject> infoPanel;            // the selected slot's item; hidden with none
     engine::Ref<engine::Text> infoLocked, infoUnlocked;  // in the info panel
 
@@ -47,14 +45,15 @@ public:
 
     void SetUp_MainMenu();
     void SetUp_InGame();
-    void OpenNewPage(int index);
-    void OnPrevPage();
-    void OnNextPage();
 
 protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    engine::GameObject* SlotObject(int slot) const override;
+    std::size_t EntryCount() const override { return items.size(); }
+    void ShowEntry(int slot, std::size_t entry) override;
 
 private:
     void Build();
