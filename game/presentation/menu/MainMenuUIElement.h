@@ -36,7 +36,8 @@ enum class UIElements : std::int32_t {
     Shop = 17,
     DailyStart = 18,
     DEBUG = 19,
-    Leaderboards = 20
+    Leaderboards = 20,
+    ChallengesWindow = 21,  // the challenge tiles that lead to the preparation screen
 };
 
 class MainMenuUIElement : public engine::Component {
@@ -89,5 +90,6 @@ struct engine::EnumNames<game::UIElements> {
         {"Shop", T::Shop},
         {"DailyStart", T::DailyStart},
         {"DEBUG", T::DEBUG},
-        {"Leaderboards", T::Leaderboards}};
+        {"Leaderboards", T::Leaderboards},
+        {"ChallengesWindow", T::ChallengesWindow}};
 };
