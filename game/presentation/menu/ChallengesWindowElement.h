@@ -1,14 +1,16 @@
 // ChallengesWindowElement: a challenge's tile on the challenge screen that leads to the preparation screen.
 // It shows the challenge's name, the completed mark (`checkmark`) and, while the challenge is locked, the
 // `locked` cover. The first tap selects the tile (its TouchSelectButton): an unlocked tile then shows the
-// challenge's description and its `startButton`; a locked one shows nothing more. The start button names
+// challenge's description in `descriptionText` (one line of the screen that its tiles share: the tile that
+// loses the selection hides it before the next one fills it) and its `startButton`; a locked one shows
+// nothing more. The start button names
 // the challenge in the run-start agent (a normal run of the challenge's own campaign, or of the campaign the
 // agent already names when the challenge has none) and opens the screen of `TransitionButton` (the one on
 // its own object when not set).
 //   {"type": "ChallengesWindowElement", "challenge": "challenges/Blind",
 //    "ChallengeRunController": "challenges/Registry", "ChallengeRunDescriptionHolder": "challenges/Descriptions",
-//    "checkmark": "Done", "locked": "Locked", "nameText": "Name", "descriptionText": "Description",
-//    "startButton": "Start"}
+//    "checkmark": "Done", "locked": "Locked", "nameText": "Name",
+//    "descriptionText": "Menu/ChallengesWindow/Description", "startButton": "Start"}
 #pragma once
 
 #include "engine/core/Assets.h"

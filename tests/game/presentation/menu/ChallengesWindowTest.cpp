@@ -76,22 +76,25 @@ TEST_F(ChallengesWindowTest, EachTileShowsItsChallengesStateAndOnlyAnUnlockedSel
     EXPECT_EQ(f.Find("Menu/ChallengesWindow/Counter")->GetComponent<engine::Text>()->text(),
               "1/" + std::to_string(registry.allChalanges.size()));
 
-    // A locked tile takes the tap and shows nothing more.
-    auto& closed = Tile(locked->Name);
-    f.Click(PathOf(locked->Name));
-    EXPECT_EQ(game::TouchSelectButton::TouchSelected.Get(), closed.touchButton.Get());
-    EXPECT_FALSE(Shown(closed.descriptionText.Get()) || Shown(closed.startButton.Get()));
-
-    // An unlocked one shows its description and its start until another tile is tapped.
+    // An unlocked tile shows its description and its start until another tile is tapped; a locked tile
+    // takes the tap and shows nothing.
     auto& open = Tile(done->Name);
+    auto& other = Tile(registry.allChalanges[1]->Name);
+    auto& closed = Tile(locked->Name);
+    const engine::Text& description = *open.descriptionText;
+    ASSERT_EQ(&description, other.descriptionText.Get()) << "the screen's description line is shared";
     f.Click(PathOf(done->Name));
     EXPECT_TRUE(Shown(open.startButton.Get()));
-    ASSERT_TRUE(Shown(open.descriptionText.Get()));
-    EXPECT_EQ(open.descriptionText->text().rfind("The counters are gone", 0), 0u) << open.descriptionText->text();
-    auto& other = Tile(registry.allChalanges[1]->Name);
-    f.Click(PathOf(registry.allChalanges[1]->Name));
-    EXPECT_FALSE(Shown(open.descriptionText.Get()) || Shown(open.startButton.Get()));
-    EXPECT_TRUE(Shown(other.startButton.Get()));
+    ASSERT_TRUE(Shown(&description));
+    EXPECT_EQ(description.text().rfind("The counters are gone", 0), 0u) << description.text();
+    f.Click(PathOf(other.challenge->Name));
+    EXPECT_FALSE(Shown(open.startButton.Get()));
+    EXPECT_TRUE(Shown(other.startButton.Get()) && Shown(&description));
+    EXPECT_EQ(description.text().rfind("The underground is dark", 0), 0u) << description.text();
+    f.Click(PathOf(locked->Name));
+    EXPECT_EQ(game::TouchSelectButton::TouchSelected.Get(), closed.touchButton.Get());
+    EXPECT_FALSE(Shown(&description) || Shown(other.startButton.Get()) || Shown(closed.startButton.Get()));
+    f.Click(PathOf(other.challenge->Name));
 
     // Only the selected tile starts: the others leave the agent and the screen as they are.
     game::RunStartDataAgent& agent = *game::RunStartDataAgent::Instance;
