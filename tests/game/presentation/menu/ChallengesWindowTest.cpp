@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/localization/MainLocalizationController.h"
 #include "game/meta/runstart/RunStartDataAgent.h"
 #include "game/presentation/menu/ChallengesWindowElement.h"
 #include "game/presentation/preparation/PreperationWindowController.h"
@@ -15,6 +16,7 @@
 #include "game/run/campaign/CompainLevelsData_SO.h"
 #include "game/run/challenges/ChallengeRunController.h"
 #include "game/run/challenges/ChallengeRunData.h"
+#include "game/run/challenges/ChallengeRunDescriptionHolder.h"
 #include "game/run/progression/GameProgressionController.h"
 #include "tests/game/presentation/menu/MenuFixture.h"
 
@@ -90,7 +92,9 @@ TEST_F(ChallengesWindowTest, EachTileShowsItsChallengesStateAndOnlyAnUnlockedSel
     f.Click(PathOf(other.challenge->Name));
     EXPECT_FALSE(Shown(open.startButton.Get()));
     EXPECT_TRUE(Shown(other.startButton.Get()) && Shown(&description));
-    EXPECT_EQ(description.text().rfind("The underground is dark", 0), 0u) << description.text();
+    const auto& descriptions = *f.content.assets().Get<game::ChallengeRunDescriptionHolder>("challenges/Descriptions");
+    EXPECT_EQ(description.text(),
+              game::MainLocalizationController::GetString(descriptions.GetLocalizationId(other.challenge.Get())));
     f.Click(PathOf(locked->Name));
     EXPECT_EQ(game::TouchSelectButton::TouchSelected.Get(), closed.touchButton.Get());
     EXPECT_FALSE(Shown(&description) || Shown(other.startButton.Get()) || Shown(closed.startButton.Get()));
