@@ -2,6 +2,7 @@
 #include "tests/window/GameWindowFixture.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
@@ -67,6 +68,20 @@ bool GameWindowFixture::OpenMenu(const std::string& deviceLanguage) {
 void GameWindowFixture::Resize(int width, int height) {
     SDL_SetWindowSize(driver->window(), width, height);
     RunFrames(3);
+}
+
+void GameWindowFixture::CheckPortraitAndLandscape(const std::string& name, const std::string& language,
+                                                  const std::function<void()>& check, int settleFrames) {
+    const engine::Vec2Int portrait = engine::ScreenSize(*world);
+    for (const bool landscape : {false, true}) {
+        Resize(landscape ? 1280 : portrait.x, landscape ? 720 : portrait.y);
+        RunFrames(settleFrames);
+        const std::string shot = name + (landscape ? "-landscape-" : "-portrait-") + language;
+        SCOPED_TRACE(shot);
+        check();
+        Shot(shot);
+    }
+    Resize(portrait.x, portrait.y);
 }
 
 void GameWindowFixture::RunFrames(int frames) {

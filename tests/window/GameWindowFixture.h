@@ -53,6 +53,11 @@ public:
 
     // Saves the next frame as <name>.png; returns its path.
     std::filesystem::path Shot(const std::string& name);
+    // Runs `check` on the screen in portrait (the window's size now) and after a resize to a 1280 x 720
+    // landscape, `settleFrames` frames after each resize, saving each as <name>-portrait-<language>.png and
+    // <name>-landscape-<language>.png; the window is portrait again afterwards.
+    void CheckPortraitAndLandscape(const std::string& name, const std::string& language,
+                                   const std::function<void()>& check, int settleFrames = 0);
 
     engine::GameObject* Find(const std::string& path) const;
     engine::RectTransform* Rect(const std::string& path) const;

@@ -58,16 +58,8 @@ protected:
     }
     // Checks the screen as it is, portrait, then landscape, and saves both.
     void CheckBothWays(const std::string& name, const std::vector<std::string>& parts) {
-        for (const bool landscape : {false, true}) {
-            Resize(landscape ? 1280 : portrait_.x, landscape ? 720 : portrait_.y);
-            const std::string shot = name + (landscape ? "-landscape-" : "-portrait-") + GetParam();
-            SCOPED_TRACE(shot);
-            ExpectNoOverlaps(*world, parts);
-            Shot(shot);
-        }
-        Resize(portrait_.x, portrait_.y);
+        CheckPortraitAndLandscape(name, GetParam(), [&] { ExpectNoOverlaps(*world, parts); });
     }
-    engine::Vec2Int portrait_;
 };
 
 const std::vector<std::string> kLevelParts = {"HUD/Game/Hearts/Heart*",
@@ -92,8 +84,7 @@ const std::vector<std::string> kLevelParts = {"HUD/Game/Hearts/Heart*",
 
 TEST_P(HudLayoutTest, NothingOverlapsInPortraitOrLandscape) {
     ASSERT_TRUE(Launch(GetParam())) << "no window (is a display there?)";
-    portrait_ = engine::ScreenSize(*world);
-    ASSERT_LT(portrait_.x, portrait_.y);
+    ASSERT_LT(engine::ScreenSize(*world).x, engine::ScreenSize(*world).y);
     ASSERT_TRUE(FinishStep());
     Grant("items/BloodVial");
     Grant("items/Bomb");
@@ -162,7 +153,6 @@ protected:
 
 TEST_P(BossRushLayoutTest, TheRushsCounterAndCountdownFitBesideTheHud) {
     ASSERT_TRUE(Launch(GetParam())) << "no window (is a display there?)";
-    portrait_ = engine::ScreenSize(*world);
     ASSERT_TRUE(FinishStep());
     ASSERT_TRUE(RunUntil([this] {
         const engine::GameObject* counter = Find("HUD/Game/BossRushCounter");
@@ -183,7 +173,6 @@ protected:
 // The victory screen is taller than a landscape screen: it shrinks to fit, and every part stays on the screen.
 TEST_P(EndScreenLayoutTest, TheVictoryScreenFitsAPortraitAndALandscapeScreen) {
     ASSERT_TRUE(Launch(GetParam())) << "no window (is a display there?)";
-    portrait_ = engine::ScreenSize(*world);
     ASSERT_TRUE(FinishStep());
     ASSERT_TRUE(WinLevel());
     ASSERT_TRUE(RunUntil([&] { return Find("Screens/VictoryScreen/Panel")->activeInHierarchy(); }));

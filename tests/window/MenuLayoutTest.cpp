@@ -26,34 +26,20 @@ protected:
     // it portrait and landscape, and saves both.
     void CheckBothWays(const std::string& button, const std::function<void()>& check) {
         ASSERT_TRUE(OpenMenu(GetParam())) << "no window (is a display there?)";
-        const engine::Vec2Int portrait = engine::ScreenSize(*world);
         RunFrames(10);
         Click(CentreOf("Menu/Main/Buttons/" + button));
         RunFrames(60);  // the screen's transition and the tiles appearing one by one
-        for (const bool landscape : {false, true}) {
-            Resize(landscape ? 1280 : portrait.x, landscape ? 720 : portrait.y);
-            RunFrames(10);
-            const std::string shot = "menu-" + button + (landscape ? "-landscape-" : "-portrait-") + GetParam();
-            SCOPED_TRACE(shot);
-            check();
-            Shot(shot);
-        }
+        CheckPortraitAndLandscape("menu-" + button, GetParam(), check, 10);
     }
 };
 
 TEST_P(MenuLayoutTest, TheMainMenuFitsAPortraitAndALandscapeScreen) {
     ASSERT_TRUE(OpenMenu(GetParam())) << "no window (is a display there?)";
-    const engine::Vec2Int portrait = engine::ScreenSize(*world);
-    ASSERT_LT(portrait.x, portrait.y);
-    for (const bool landscape : {false, true}) {
-        Resize(landscape ? 1280 : portrait.x, landscape ? 720 : portrait.y);
-        RunFrames(10);
-        const std::string shot = std::string("menu-") + (landscape ? "landscape-" : "portrait-") + GetParam();
-        SCOPED_TRACE(shot);
+    ASSERT_LT(engine::ScreenSize(*world).x, engine::ScreenSize(*world).y);
+    CheckPortraitAndLandscape("menu", GetParam(), [this] {
         ExpectNoOverlaps(*world, {"Menu/Title", "Menu/Tagline", "Menu/Main/Continue", "Menu/Main/Buttons/*",
                                   "Menu/Main/Links/*", "Menu/Main/Streak/*", "Menu/Main/Version", "Wallet/*"});
-        Shot(shot);
-    }
+    }, 10);
 }
 
 TEST_P(MenuLayoutTest, EveryChallengeTilesTextFitsInsideItsTile) {
