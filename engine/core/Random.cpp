@@ -38,10 +38,22 @@ void Random::SetState(const RandomState& state) {
     state_ = state;
 }
 
+Random::AtMostChance::AtMostChance(float chance) {
+    // The smallest count of passing draws: every draw below it passes, the draw equal to it fails. A NaN
+    // chance passes nothing, as the float comparison would.
+    std::uint32_t low = 0, high = 1u << 24;
+    while (low < high) {
+        const std::uint32_t mid = low + (high - low) / 2;
+        if (FloatOf(mid, 0.0f, 1.0f) <= chance)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    passing_ = low;
+}
+
 float Random::Value() {
-    // 24 bits give every float step of [0, 1] and reach both ends exactly.
-    const std::uint32_t bits = NextUInt() >> 8;
-    return static_cast<float>(static_cast<double>(bits) / 16777215.0);
+    return FloatOf(NextUInt() >> 8, 0.0f, 1.0f);
 }
 
 }  // namespace engine

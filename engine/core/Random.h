@@ -58,11 +58,26 @@ public:
         const std::uint64_t offset = (static_cast<std::uint64_t>(draw) * span) >> 32;
         return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(offset));
     }
-    static float Range(RandomState& state, float min, float max) {
-        // 24 bits give every float step and reach both ends exactly.
-        const double u = static_cast<double>(Next(state) >> 8) / 16777215.0;
+    static float Range(RandomState& state, float min, float max) { return FloatOf(Next(state) >> 8, min, max); }
+    // The float in [min, max] that Range gives for the draw's top 24 bits; 24 bits give every float step and
+    // reach both ends exactly.
+    static float FloatOf(std::uint32_t bits24, float min, float max) {
+        const double u = static_cast<double>(bits24) / 16777215.0;
         return static_cast<float>(static_cast<double>(min) + (static_cast<double>(max) - min) * u);
     }
+
+    // "Range(state, 0, 1) <= chance" decided on the integer draw: the same outcome and the same one step as
+    // drawing the float and comparing it, without the conversion and division on the draw's path. The float
+    // grows with the draw's bits, so the draws that pass are those below a limit found once.
+    class AtMostChance {
+    public:
+        explicit AtMostChance(float chance);
+        bool Draw(RandomState& state) const { return (Next(state) >> 8) < passing_; }
+        std::uint32_t PassingDraws() const { return passing_; }
+
+    private:
+        std::uint32_t passing_;  // how many of the 2^24 draws give a float at most the chance
+    };
 
 private:
     static std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }

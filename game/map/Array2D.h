@@ -30,6 +30,8 @@ public:
     decltype(auto) operator[](engine::Vec2Int p) const { return cells_[Index(p.x, p.y)]; }
 
     void Fill(const T& value) { std::fill(cells_.begin(), cells_.end(), value); }
+    // The cells row by row ([x, y] at y * width + x), for loops that index the array themselves.
+    const T* data() const { return cells_.data(); }
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width_) + x; }

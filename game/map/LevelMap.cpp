@@ -58,15 +58,16 @@ int LevelMap::GetNeighbourCount_Unsafe_Regular(Vec2Int globalPos) const {
 bool LevelMap::CanFitRoom(const Room* room, Vec2Int pos) const {
     if (!room || !room->Figure) return false;
     const Room_Figure& figure = *room->Figure;
+    const CellView cells(*this);
     for (Vec2Int t : figure.RoomTiles) {
         const Vec2Int c = pos + t;
-        if (!IsInRange(c) || level[c]) return false;
+        if (!cells.IsInRange(c) || cells.GetRoom_Unsafe(c)) return false;
     }
     if (!figure.isLarge) return true;
     // A large room may not put its cells where a neighbour's blocked exits point, seen from either its
     // exits or its own blocked exits.
     auto blockedByNeighbourAt = [&](Vec2Int offset) {
-        const Room* other = GetRoom(pos + offset);
+        const Room* other = cells.GetRoom(pos + offset);
         if (!other || !other->Figure) return false;
         for (Vec2Int b : other->Figure->BlockedExits)
             if (figure.IsRoomContainsPos(offset + b)) return true;
@@ -80,9 +81,10 @@ bool LevelMap::CanFitRoom(const Room* room, Vec2Int pos) const {
 }
 
 void LevelMap::WriteCells(Room* room, Vec2Int pos, Room* value) {
+    const CellView cells(*this);
     for (Vec2Int t : room->Figure->RoomTiles) {
         const Vec2Int c = pos + t;
-        if (IsInRange(c)) level[c] = value;
+        if (cells.IsInRange(c)) level[c] = value;
     }
 }
 

@@ -34,12 +34,48 @@ public:
     std::vector<std::shared_ptr<Room>> rooms;  // placement order; the map owns its rooms
     std::vector<Room*> curentGenRooms;         // the rooms placed during the current growth pass
 
-    // One unsigned comparison an axis against the smaller of the two bounds (never below 0): a negative
-    // coordinate wraps past any bound.
-    bool IsInRange(Vec2Int pos) const {
-        return static_cast<unsigned>(pos.x) < Bound(LevelX, level.width()) &&
-               static_cast<unsigned>(pos.y) < Bound(LevelY, level.height());
-    }
+    // The grid seen with its bounds worked out once, for loops that look at many cells while the map keeps
+    // its size and grid (a growth attempt, a fit test): every lookup is then one unsigned comparison an axis
+    // and one load. The bound of an axis is the smaller of the map's size and the allocated grid, never
+    // below 0, so a negative coordinate wraps past it. Valid until the size or the grid changes.
+    class CellView {
+    public:
+        explicit CellView(const LevelMap& map)
+            : cells_(map.level.data()),
+              width_(static_cast<size_t>(map.level.width())),
+              boundX_(Bound(map.LevelX, map.level.width())),
+              boundY_(Bound(map.LevelY, map.level.height())) {}
+
+        bool IsInRange(Vec2Int pos) const {
+            return static_cast<unsigned>(pos.x) < boundX_ && static_cast<unsigned>(pos.y) < boundY_;
+        }
+        Room* GetRoom_Unsafe(Vec2Int pos) const {
+            return cells_[static_cast<size_t>(pos.y) * width_ + static_cast<size_t>(pos.x)];
+        }
+        Room* GetRoom(Vec2Int pos) const { return IsInRange(pos) ? GetRoom_Unsafe(pos) : nullptr; }
+        // As LevelMap::GetNeighbourCount.
+        int GetNeighbourCount(const Room* room, Vec2Int globalPos) const {
+            if (!IsInRange(globalPos)) return 0;
+            int count = 0;
+            for (Vec2Int side : kNeighbourOrder) {
+                const Room* n = GetRoom(globalPos + side);
+                if (n && n != room) ++count;
+            }
+            return count;
+        }
+
+    private:
+        static unsigned Bound(int size, int allocated) {
+            return static_cast<unsigned>(std::max(0, std::min(size, allocated)));
+        }
+
+        Room* const* cells_;
+        size_t width_;
+        unsigned boundX_;
+        unsigned boundY_;
+    };
+
+    bool IsInRange(Vec2Int pos) const { return CellView(*this).IsInRange(pos); }
     Room* GetRoom(Vec2Int pos) const { return IsInRange(pos) ? level[pos] : nullptr; }
     Room* GetRoom_Unsafe(Vec2Int pos) const { return level[pos]; }
     // The room at the cell, but null when it is `origin`.
@@ -69,13 +105,7 @@ public:
     // How many of the four neighbour cells hold a room other than `room` (null: any room); a large room that
     // covers two of them counts twice.
     int GetNeighbourCount(const Room* room, Vec2Int globalPos) const {
-        if (!IsInRange(globalPos)) return 0;
-        int count = 0;
-        for (Vec2Int side : kNeighbourOrder) {
-            const Room* n = GetRoom(globalPos + side);
-            if (n && n != room) ++count;
-        }
-        return count;
+        return CellView(*this).GetNeighbourCount(room, globalPos);
     }
     // How many of the four neighbour cells hold an ordinary room.
     int GetNeighbourCount_Unsafe_Regular(Vec2Int globalPos) const;
@@ -99,9 +129,6 @@ public:
     static constexpr Vec2Int kNeighbourOrder[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 private:
-    static unsigned Bound(int size, int allocated) {
-        return static_cast<unsigned>(std::max(0, std::min(size, allocated)));
-    }
     void WriteCells(Room* room, Vec2Int pos, Room* value);
 
     std::vector<std::shared_ptr<Room>> spareRooms_;

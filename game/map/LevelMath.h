@@ -29,12 +29,18 @@ Vec2Int GetNearestInBounds(Vec2Int position, int MaxX, int MaxY);
 
 // Sattolo's shuffle: for n from the last index down to 1, swap n with j drawn in [0, n). No element keeps its
 // place and the result is one cycle; an array of length L takes L - 1 draws, shorter than 2 takes none.
+// The draws are made on `levelGen`, the level-generation stream's state (RandomStreams::State).
 template <class T>
-void ShuffleArray(std::vector<T>& array) {
+void ShuffleArray(std::vector<T>& array, engine::RandomState& levelGen) {
     for (int n = static_cast<int>(array.size()) - 1; n >= 1; --n) {
-        const int j = GameRandom::Range(GameRandom::RandomType::levelGen, 0, n);
+        const int j = engine::Random::Range(levelGen, 0, n);
         std::swap(array[n], array[j]);
     }
+}
+template <class T>
+void ShuffleArray(std::vector<T>& array) {
+    if (array.size() < 2) return;
+    ShuffleArray(array, GameRandom::Streams().State(GameRandom::RandomType::levelGen));
 }
 
 // A shuffled copy; the input is left as it was.

@@ -1,6 +1,7 @@
 // The global generator: reproducible from its state, never stuck at zero, bounded ranges.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Random.h"
@@ -53,6 +54,34 @@ TEST(RandomTest, KnownSequenceIsTheSameOnEveryMachine) {
     engine::Random q(12345);
     EXPECT_EQ(q.Range(0, 100), 12);
     EXPECT_EQ(q.Range(-50, 50), -40);
+}
+
+// Generation tests an exit's give-up chance on the integer draw; it must decide every draw as the float
+// comparison does, or the levels of every seed change.
+TEST(RandomTest, AChanceTestedOnTheIntegerDrawDecidesAsTheFloatComparison) {
+    const float chances[] = {0.0f, 0.5f, 0.3f, 0.75f, 1.0f, std::nextafter(1.0f, 0.0f), 1e-8f, -0.5f, 2.0f,
+                             std::numeric_limits<float>::quiet_NaN()};
+    for (const float chance : chances) {
+        SCOPED_TRACE(chance);
+        const engine::Random::AtMostChance test(chance);
+        // Every one of the 2^24 draws: those below the limit pass, the others fail.
+        std::uint32_t passing = 0;
+        for (std::uint32_t bits = 0; bits < (1u << 24); ++bits)
+            if (engine::Random::FloatOf(bits, 0.0f, 1.0f) <= chance) ++passing;
+        ASSERT_EQ(test.PassingDraws(), passing);
+        if (passing > 0) {
+            EXPECT_LE(engine::Random::FloatOf(passing - 1, 0.0f, 1.0f), chance);
+        }
+        if (passing < (1u << 24)) {
+            EXPECT_FALSE(engine::Random::FloatOf(passing, 0.0f, 1.0f) <= chance);
+        }
+        // Drawn from a state: the same outcome and the same next state as drawing the float.
+        engine::RandomState a = engine::Random(7).GetState(), b = a;
+        for (int i = 0; i < 2000; ++i) {
+            ASSERT_EQ(test.Draw(a), engine::Random::Range(b, 0.0f, 1.0f) <= chance);
+            ASSERT_EQ(a, b);
+        }
+    }
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ public:
     // A float in [min, max], both ends reachable. One step per draw.
     float Range(RandomType type, float min, float max) { return Draw(type, min, max); }
 
+    // The stream's state itself (seeded on first use), for a loop that draws many times in a row with the
+    // engine's draws: it stays valid until a stream that has no holder yet is added.
+    engine::RandomState& State(RandomType type) {
+        return last_ < stateHolders.size() && stateHolders[last_].type == type ? stateHolders[last_].state
+                                                                               : Holder(type).state;
+    }
+
     // Overwrites the stream's state, adding its holder when it has none.
     void SetState(RandomType type, const engine::RandomState& state);
     // The stream's state and true; an all-zero state and false when the stream has never been used.

@@ -25,6 +25,8 @@ RoomGrowth::RoomGrowth(LevelMap& map, const LevelGeneratorParams& data, const Mi
       giveUpRandomlyChance(params.giveUpRandomlyChance),
       exits_(storage.exits),
       map_(map),
+      cells_(map),
+      giveUp_(giveUpRandomlyChance),
       data_(data),
       params_(params),
       settings_(std::move(settings)) {
@@ -35,18 +37,20 @@ RoomGrowth::RoomGrowth(LevelMap& map, const LevelGeneratorParams& data, const Mi
 void RoomGrowth::CheckAddRoom(Room& room) {
     // The exits in shuffled order, as Room_Figure::GetRoomExitsOfTileRandomized gives them, in a buffer that
     // is reused from room to room.
+    // The shuffle and the give-up draws are made straight on the stream's state; the shape picks of
+    // AddRandomRoom draw from the same stream through GameRandom, which adds no stream.
+    engine::RandomState& levelGen = GameRandom::Streams().State(RandomType::levelGen);
     exits_ = room.Figure->RoomExits;
-    LevelMath::ShuffleArray(exits_);
-    bool deadEnd = map_.GetNeighbourCount(&room, room.position) < 2;
+    LevelMath::ShuffleArray(exits_, levelGen);
+    bool deadEnd = cells_.GetNeighbourCount(&room, room.position) < 2;
     for (Vec2Int d : exits_) {
         const Vec2Int target = room.position + d;
         if (curentRoomCount >= maxRoomCount) break;
-        if (!map_.IsInRange(target)) continue;
-        const Room* there = map_.GetRoom_Unsafe(target);
+        if (!cells_.IsInRange(target)) continue;
+        const Room* there = cells_.GetRoom_Unsafe(target);
         if (there && there != &room) continue;
-        const float r = GameRandom::Range(RandomType::levelGen, 0.0f, 1.0f);
-        if (r <= giveUpRandomlyChance) continue;
-        if (map_.GetNeighbourCount(nullptr, target) > 1) continue;  // it would touch two rooms
+        if (giveUp_.Draw(levelGen)) continue;  // r <= giveUpRandomlyChance for r drawn in [0, 1]
+        if (cells_.GetNeighbourCount(nullptr, target) > 1) continue;  // it would touch two rooms
         Room* added = AddRandomRoom(target, room, d);
         if (shapeError) return;
         if (added) {
@@ -76,7 +80,7 @@ Room* RoomGrowth::AddRandomRoom(Vec2Int globalPos, Room& owner, Vec2Int directio
     if (map_.CanFitRoom(&candidate, globalPos)) {
         int doorsOntoRooms = 0;
         for (Vec2Int e : candidate.Figure->RoomExits)
-            if (map_.HasRoom(globalPos + e)) ++doorsOntoRooms;
+            if (cells_.GetRoom(globalPos + e)) ++doorsOntoRooms;
         if (doorsOntoRooms >= 2) return nullptr;  // it would join two rooms
     } else {
         candidate = Room(picker.GetRandomLayout(owner.type, *owner.Figure, direction, false), distance);

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "game/generation/settings/MinorGenerationParams.h"
+#include "game/map/LevelMap.h"
 
 namespace game {
 
-class LevelMap;
 class LevelGeneratorParams;
 class Room;
 class Room_Figure;
@@ -59,7 +60,7 @@ public:
     std::vector<Room*>& deadEndRooms;
     int curentRoomCount = 0;
     int maxRoomCount = 0;
-    float giveUpRandomlyChance = 0.5f;
+    const float giveUpRandomlyChance;
     // Set when shape data turned out inconsistent; the attempt then fails.
     bool shapeError = false;
 
@@ -69,6 +70,8 @@ private:
 
     std::vector<engine::Vec2Int>& exits_;  // the shuffled exits of the room being grown
     LevelMap& map_;
+    LevelMap::CellView cells_;  // the map's grid; its size stays the same for the whole growth
+    engine::Random::AtMostChance giveUp_;  // an exit's draw that gives it up
     const LevelGeneratorParams& data_;
     const MinorGenerationParams& params_;
     Settings settings_;

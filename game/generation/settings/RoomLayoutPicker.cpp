@@ -2,6 +2,7 @@
 #include "game/generation/settings/RoomLayoutPicker.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -36,7 +37,7 @@ void RoomLayoutPicker::LayoutHolder::Read(engine::FieldReader& r) {
 }
 
 void RoomLayoutPicker::Read(engine::FieldReader& r) {
-    cache_.clear();
+    ClearCache();
     r.Required("LayoutHolders", LayoutHolders);
     r.Field("TreasureRoomLayouts", TreasureRoomLayouts);
     r.Field("BossRoomLayouts", BossRoomLayouts);
@@ -60,10 +61,18 @@ void RoomLayoutPicker::Validate(engine::ContentProblems& problems) const {
         Problem(problems, "emptyLayout", "the empty layout must be a one-cell shape");
 }
 
-size_t RoomLayoutPicker::CandidateKeyHash::operator()(const CandidateKey& k) const {
-    size_t h = std::hash<const void*>()(k.owner);
-    h = h * 31 + std::hash<Vec2Int>()(k.offset);
-    return h * 31 + static_cast<size_t>(k.layouts) * 2 + (k.canBeLarge ? 1 : 0);
+void RoomLayoutPicker::ClearCache() {
+    slots_.clear();
+    candidateLists_.clear();
+}
+
+size_t RoomLayoutPicker::HashOf(const CandidateKey& key) {
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(key.owner);
+    h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.offset.x)) << 32;
+    h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.offset.y)) << 48;
+    h ^= static_cast<std::uint64_t>(key.layouts) << 1 | (key.canBeLarge ? 1u : 0u);
+    h *= 0x9E3779B97F4A7C15ull;  // multiplying spreads every key bit into the high bits the slot is taken from
+    return static_cast<size_t>(h >> 32);
 }
 
 std::optional<RoomLayoutPicker::Layouts> RoomLayoutPicker::SpecialLayoutsOf(const RoomType& type,
@@ -76,18 +85,35 @@ std::optional<RoomLayoutPicker::Layouts> RoomLayoutPicker::SpecialLayoutsOf(cons
 
 const RoomLayoutPicker::Candidates& RoomLayoutPicker::CandidatesFor(Layouts layouts, const Room_Figure& owner,
                                                                     Vec2Int offset, bool canBeLarge) {
-    auto [it, added] = cache_.try_emplace(CandidateKey{&owner, offset, layouts, canBeLarge});
-    if (!added) return it->second;
+    const CandidateKey key{&owner, offset, layouts, canBeLarge};
+    if (slots_.size() < 2 * (candidateLists_.size() + 1)) {
+        // Twice the slots, every list put back in its new slot.
+        std::vector<CacheSlot> old = std::move(slots_);
+        slots_.assign(std::max<size_t>(64, 2 * old.size()), CacheSlot{});
+        for (const CacheSlot& slot : old) {
+            if (slot.list < 0) continue;
+            size_t i = HashOf(slot.key) & (slots_.size() - 1);
+            while (slots_[i].list >= 0) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = slot;
+        }
+    }
+    size_t i = HashOf(key) & (slots_.size() - 1);
+    for (; slots_[i].list >= 0; i = (i + 1) & (slots_.size() - 1))
+        if (slots_[i].key == key) return candidateLists_[static_cast<size_t>(slots_[i].list)];
+
     const std::vector<LayoutHolder>& holders = layouts == Layouts::catalogue  ? LayoutHolders
                                                : layouts == Layouts::treasure ? TreasureRoomLayouts
                                                                               : BossRoomLayouts;
+    Candidates& found = candidateLists_.emplace_back();
     for (const LayoutHolder& h : holders) {
         if ((canBeLarge || !h.Room_Figure->isLarge) && h.Room_Figure->CanConnect(owner, offset)) {
-            it->second.holders.push_back(&h);
-            it->second.totalWeight += h.weight;
+            found.holders.push_back(&h);
+            found.totalWeight += h.weight;
+            found.runningWeights.push_back(found.totalWeight);
         }
     }
-    return it->second;
+    slots_[i] = CacheSlot{key, static_cast<int>(candidateLists_.size() - 1)};
+    return found;
 }
 
 const RoomLayoutPicker::Candidates& RoomLayoutPicker::NoCandidates() {
@@ -97,10 +123,15 @@ const RoomLayoutPicker::Candidates& RoomLayoutPicker::NoCandidates() {
 
 const Room_Figure* RoomLayoutPicker::PickWeighted(const Candidates& candidates) {
     sum = candidates.totalWeight;
-    int a = GameRandom::Range(GameRandom::RandomType::levelGen, 0, sum);
-    for (const LayoutHolder* h : candidates.holders) {
-        if (a < h->weight) return h->Room_Figure.Get();
-        a -= h->weight;
+    const int a = GameRandom::Range(GameRandom::RandomType::levelGen, 0, sum);
+    // The first holder whose running weight passes the draw: each holder takes `weight` of the draws. The
+    // search halves without branches, since the draw makes every branch a coin toss for the processor.
+    const std::vector<int>& running = candidates.runningWeights;
+    if (!running.empty()) {
+        const int* base = running.data();
+        for (size_t n = running.size(); n > 1; n -= n / 2) base += base[n / 2] <= a ? n / 2 : 0;
+        const size_t index = static_cast<size_t>(base - running.data()) + (*base <= a ? 1 : 0);
+        if (index < running.size()) return candidates.holders[index]->Room_Figure.Get();
     }
     return candidates.holders.empty() ? emptyLayout.Room_Figure.Get()
                                       : candidates.holders.front()->Room_Figure.Get();

@@ -8,8 +8,8 @@
 // layouts afterwards calls ClearCache().
 #pragma once
 
+#include <deque>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Assets.h"
@@ -68,13 +68,14 @@ public:
     static bool IsFigureForSameRoom(const game::Room_Figure& a, const game::Room_Figure& b);
 
     // Forgets the remembered connections (after editing the layouts).
-    void ClearCache() { cache_.clear(); }
+    void ClearCache();
 
 private:
     enum class Layouts { catalogue, treasure, boss };
     enum class SpecialForm { exit, cell };
     struct Candidates {
         std::vector<const LayoutHolder*> holders;
+        std::vector<int> runningWeights;  // the weights of holders[0..i] added up, for a binary search
         int totalWeight = 0;
     };
     struct CandidateKey {
@@ -84,9 +85,12 @@ private:
         bool canBeLarge;
         bool operator==(const CandidateKey&) const = default;
     };
-    struct CandidateKeyHash {
-        size_t operator()(const CandidateKey& k) const;
+    // A slot of the remembered connections: an index into candidateLists_, or -1 while the slot is free.
+    struct CacheSlot {
+        CandidateKey key{};
+        int list = -1;
     };
+    static size_t HashOf(const CandidateKey& key);
 
     // The special layouts that serve a kind, by its stable id; none for the other kinds.
     static std::optional<Layouts> SpecialLayoutsOf(const RoomType& type, SpecialForm form);
@@ -97,7 +101,11 @@ private:
     const game::Room_Figure* PickWeighted(const Candidates& candidates);
     static const Candidates& NoCandidates();
 
-    std::unordered_map<CandidateKey, Candidates, CandidateKeyHash> cache_;
+    // The remembered connections, in an open-addressed table (a power-of-two size, probed slot after slot)
+    // kept at most half full: growth looks them up thousands of times a level, and a hash map's bucket
+    // division showed in profiles. The lists live in a deque, so a reference to one outlives later inserts.
+    std::vector<CacheSlot> slots_;
+    std::deque<Candidates> candidateLists_;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // The layout catalogue: weighted picks with one draw each, special layouts by kind id, exact-exit lookups.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "game/generation/settings/RoomLayoutPicker.h"
@@ -61,6 +64,23 @@ TEST_F(RoomLayoutPickerTest, PicksFollowTheWeightsOfFittingCandidates) {
     picker.ClearCache();
     for (int i = 0; i < 20; ++i) EXPECT_EQ(picker.GetRandomLayout(owner, {1, 0}, false), &westDoor);
     EXPECT_EQ(picker.sum, 1);
+}
+
+TEST_F(RoomLayoutPickerTest, EachDrawGoesToTheCandidateWhoseShareOfTheTotalItFallsIn) {
+    game::Room_Figure& westNorth = kit.Cell("WN");
+    game::Room_Figure& westSouth = kit.Cell("WS");
+    // Draws 0-1 take the first shape, 2-4 the third (the second has no share), 5 the last.
+    picker.LayoutHolders = {Holder(westDoor, 2), Holder(westEastDoors, 0), Holder(westNorth, 3),
+                            Holder(westSouth, 1)};
+    const game::Room_Figure* byDraw[] = {&westDoor, &westDoor, &westNorth, &westNorth, &westNorth, &westSouth};
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) {
+        engine::RandomState next = board_tests::LevelGenState();
+        const int draw = engine::Random::Range(next, 0, 6);
+        seen.insert(draw);
+        ASSERT_EQ(picker.GetRandomLayout(owner, {1, 0}, true), byDraw[draw]) << "draw " << draw;
+    }
+    EXPECT_EQ(seen.size(), 6u);
 }
 
 TEST_F(RoomLayoutPickerTest, EmptyOrZeroWeightCandidatesStillDrawOnce) {
