@@ -85,7 +85,8 @@ void BM_EveryShippedLevelIsBenchmarked(benchmark::State& state) {
 // A secret kind that can never be placed, placed last (its id is the highest).
 class NeverPlacedRule : public game::SecretRoomGenerationRule {
 public:
-    bool GenerateRooms(game::LevelMap&, const game::LevelGeneratorParams&, int, bool) override {
+    bool PlaceRooms(game::LevelMap&, const game::DoorCells&, const game::LevelGeneratorParams&, int,
+                    bool) override {
         return false;
     }
 };

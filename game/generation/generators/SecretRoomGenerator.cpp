@@ -30,18 +30,23 @@ bool SecretRoomGenerator::PlaceChosenKinds(LevelMap& map, const LevelGeneratorPa
                                            const MinorGenerationParams& minor, SecretRoomContainer& chosen,
                                            LastRoomTest lastRoomTest, const bool* stop) {
     chosen.Sort();
+    doors_.Start(map);
+    auto placeOne = [&](SecretRoomGenerationRule& rule, bool useLimiter) {
+        doors_.Update(map);
+        return rule.PlaceRooms(map, doors_, params, 1, useLimiter);
+    };
     for (const auto& container : chosen.containers) {
         if (stop && *stop) break;
         SecretRoomGenerationRule* rule = SecretRoomGenerationRule::Of(container.RoomType.Get());
         const bool cancel = container.cancelGenerationIfNotGenerated;
         for (int i = 0; i < container.count - 1; ++i) {
             if (!rule || !rule->CanTryGenerate(map, params, 1)) continue;
-            if (!rule->GenerateRooms(map, params, 1, false) && cancel) return false;
+            if (!placeOne(*rule, false) && cancel) return false;
         }
         if (container.count < 1 || !rule) continue;
         if (lastRoomTest == LastRoomTest::ruleApplies && !rule->CanTryGenerate(map, params, 1)) continue;
         // The limiter checks a kind once, on its last room.
-        if (!rule->GenerateRooms(map, params, 1, !minor.ignoreLimiters) && cancel) return false;
+        if (!placeOne(*rule, !minor.ignoreLimiters) && cancel) return false;
         if (minor.stopPastOverallLimit && !minor.ignoreLimiters && params.GenerationLimiter &&
             !params.GenerationLimiter->IsCorrect_Overall())
             return false;

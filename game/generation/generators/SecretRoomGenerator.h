@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "game/generation/settings/DoorCells.h"
 #include "game/generation/settings/LevelGeneratorParams.h"
 #include "game/generation/settings/MinorGenerationParams.h"
 
@@ -35,11 +36,15 @@ protected:
     // with it (unless limiters are ignored), then runs the overflow patcher. `stop`, when given and set,
     // ends the placing early; with `stopPastOverallLimit` the attempt fails as soon as the limiters' overall
     // count is past its maximum.
-    static bool PlaceChosenKinds(LevelMap& map, const LevelGeneratorParams& params,
-                                 const MinorGenerationParams& minor, SecretRoomContainer& chosen,
-                                 LastRoomTest lastRoomTest, const bool* stop = nullptr);
+    bool PlaceChosenKinds(LevelMap& map, const LevelGeneratorParams& params, const MinorGenerationParams& minor,
+                          SecretRoomContainer& chosen, LastRoomTest lastRoomTest, const bool* stop = nullptr);
     // Forgets the error rooms registered by earlier attempts.
     static void ClearErrorRooms();
+
+private:
+    // The map's door cells, one list for every rule of a call, brought up to date with the rooms placed
+    // before each rule is asked; its storage serves the next call.
+    DoorCells doors_;
 };
 
 }  // namespace game

@@ -34,27 +34,24 @@ bool AngelRoom_Rule::IsPosIntercetcsSpecial(Vec2Int p, const std::vector<Vec2Int
     return false;
 }
 
-void AngelRoom_Rule::ScoreBorderDoors(RuleCostMap& costMap, const LevelMap& map, const Room& room,
-                                      const std::vector<Vec2Int>& sp_1,
+void AngelRoom_Rule::ScoreBorderDoors(RuleCostMap& costMap, const LevelMap& map,
+                                      const DoorCells::RoomCells& room, const std::vector<Vec2Int>& sp_1,
                                       const std::vector<Vec2Int>& sp_2) const {
-    const float w = room.IsSecret() ? -100.0f : -1.0f;
-    ForFreeCells(map, room, room.Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
+    const float w = room.room->IsSecret() ? -100.0f : -1.0f;
+    ForFreeCells(map, room.exits, [&](Vec2Int c, Vec2Int) {
         if (!IsPosIntercetcsSpecial(c, sp_1, sp_2)) return;
-        if (costMap.HasKey(c))
-            costMap.AddValue(c, w);
-        else
-            costMap.SetValue(c, w + 1);
+        costMap.AddOrSet(c, w, w + 1);
     });
 }
 
-bool AngelRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                                   bool useLimiter) {
+bool AngelRoom_Rule::PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                                int countToGenerate, bool useLimiter) {
     NewScores(map);
     const std::vector<Vec2Int> sp_1 = GetRoomPositions(map, BossRoomType.Get());
     const std::vector<Vec2Int> sp_2 = GetRoomPositions(map, SacrificeRoomType.Get());
-    for (const auto& room : map.rooms) {
-        ScoreBorderDoors(costMap, map, *room, sp_1, sp_2);
-        ForFreeCells(map, *room, room->Figure->BlockedExits, [&](Vec2Int c, Vec2Int) {
+    for (const DoorCells::RoomCells& room : doors.Rooms()) {
+        ScoreBorderDoors(costMap, map, room, sp_1, sp_2);
+        ForFreeCells(map, room.blocked, [&](Vec2Int c, Vec2Int) {
             if (IsPosIntercetcsSpecial(c, sp_1, sp_2)) costMap.AddValue(c, -10);
         });
     }

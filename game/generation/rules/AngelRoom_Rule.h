@@ -16,8 +16,8 @@ public:
     void Read(engine::FieldReader& r) override;
     // The map needs a boss room and a sacrifice room.
     bool CanTryGenerate(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate) override;
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                       bool useLimiter) override;
+    bool PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                    int countToGenerate, bool useLimiter) override;
 
     // Whether the cell lies on the border of a rectangle with a cell of sp_1 and one of sp_2 as corners.
     static bool IsPosIntercetcsSpecial(Vec2Int p, const std::vector<Vec2Int>& sp_1,
@@ -26,7 +26,7 @@ public:
 protected:
     // Scores the room's free door cells on a rectangle's border: a cell behind exactly one door of an
     // ordinary room scores 0; every further door, and any secret room's, lowers it.
-    virtual void ScoreBorderDoors(RuleCostMap& costMap, const LevelMap& map, const Room& room,
+    virtual void ScoreBorderDoors(RuleCostMap& costMap, const LevelMap& map, const DoorCells::RoomCells& room,
                                   const std::vector<Vec2Int>& sp_1, const std::vector<Vec2Int>& sp_2) const;
     // The placed room's shape: the layout catalogue's against its neighbour.
     virtual Shape PlacedShape() const { return Shape::againstNeighbour; }

@@ -7,13 +7,12 @@
 
 namespace game {
 
-bool BlockedRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                                     bool useLimiter) {
+bool BlockedRoom_Rule::PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                                  int countToGenerate, bool useLimiter) {
     NewScores(map, 2);
-    for (const auto& room : map.rooms) {
-        const float w = room->IsSecret() ? -1000.0f : 1.0f;
-        ForFreeCells(map, *room, room->Figure->BlockedExits,
-                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
+    for (const DoorCells::RoomCells& room : doors.Rooms()) {
+        const float w = room.room->IsSecret() ? -1000.0f : 1.0f;
+        ForFreeCells(map, room.blocked, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
     }
     return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
 }

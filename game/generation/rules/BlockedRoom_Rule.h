@@ -8,9 +8,8 @@ namespace game {
 
 class BlockedRoom_Rule : public SecretRoomGenerationRule {
 public:
-
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                       bool useLimiter) override;
+    bool PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                    int countToGenerate, bool useLimiter) override;
 };
 
 }  // namespace game

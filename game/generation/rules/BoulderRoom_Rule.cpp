@@ -33,10 +33,13 @@ BoulderRoom_Rule::Tunnel* BoulderRoom_Rule::NewTunnel() {
 }
 
 const RuleCostMap& BoulderRoom_Rule::GetCostMap(const LevelMap& levelMap) {
-    if (grid_.width() != levelMap.LevelX || grid_.height() != levelMap.LevelY)
+    if (grid_.width() != levelMap.LevelX || grid_.height() != levelMap.LevelY) {
         grid_ = Array2D<SearchCell>(levelMap.LevelX, levelMap.LevelY);
-    else
-        grid_.Fill({});
+        touched_.clear();
+    }
+    // The search starts on a clean grid: the cells the last one wrote are cleared.
+    for (Vec2Int c : touched_) grid_[c] = {};
+    touched_.clear();
     Array2D<SearchCell>& grid = grid_;
     std::vector<Vec2Int>& stack = stack_;
     RuleCostMap& costMap = NewScores(levelMap);
@@ -63,6 +66,7 @@ const RuleCostMap& BoulderRoom_Rule::GetCostMap(const LevelMap& levelMap) {
                     other = own;
                     ++own->Length;
                     stack.push_back(m);
+                    touched_.push_back(m);
                 } else if (other != own) {
                     AddOnce(own->subTunnels, other);
                     AddOnce(other->subTunnels, own);
@@ -80,6 +84,7 @@ const RuleCostMap& BoulderRoom_Rule::GetCostMap(const LevelMap& levelMap) {
         }
         grid[s].vertical = NewTunnel();
         grid[s].horizontal = NewTunnel();
+        touched_.push_back(s);
         stack.assign(1, s);
         for (int popped = 0; !stack.empty(); ++popped) {
             if (popped == kMaxPopsPerStart) {
@@ -105,8 +110,8 @@ const RuleCostMap& BoulderRoom_Rule::GetCostMap(const LevelMap& levelMap) {
     return costMap;
 }
 
-bool BoulderRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                                     bool useLimiter) {
+bool BoulderRoom_Rule::PlaceRooms(LevelMap& map, const DoorCells&, const LevelGeneratorParams& data,
+                                  int countToGenerate, bool useLimiter) {
     GetCostMap(map);
     return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
 }

@@ -28,8 +28,9 @@ public:
         bool isWalled = false;
     };
 
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                       bool useLimiter) override;
+    // Scores its own search: the door list is not read.
+    bool PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                    int countToGenerate, bool useLimiter) override;
     // Every tunnel end scored by the length of its run with the runs touching it; wall cells ruled out.
     const RuleCostMap& GetCostMap(const LevelMap& levelMap);
 
@@ -43,6 +44,7 @@ private:
     std::vector<std::unique_ptr<Tunnel>> spareTunnels_;
     Array2D<SearchCell> grid_;  // the search's cells, kept from call to call
     std::vector<Vec2Int> stack_;
+    std::vector<Vec2Int> touched_;  // the cells of grid_ the latest search wrote
 };
 
 }  // namespace game

@@ -7,16 +7,13 @@
 
 namespace game {
 
-void DevilRoom_Rule::ScoreBorderDoors(RuleCostMap& costMap, const LevelMap& map, const Room& room,
-                                      const std::vector<Vec2Int>& sp_1,
+void DevilRoom_Rule::ScoreBorderDoors(RuleCostMap& costMap, const LevelMap& map,
+                                      const DoorCells::RoomCells& room, const std::vector<Vec2Int>& sp_1,
                                       const std::vector<Vec2Int>& sp_2) const {
-    if (room.IsSecret()) return;
-    ForFreeCells(map, room, room.Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
+    if (room.room->IsSecret()) return;
+    ForFreeCells(map, room.exits, [&](Vec2Int c, Vec2Int) {
         if (!IsPosIntercetcsSpecial(c, sp_1, sp_2)) return;
-        if (costMap.HasKey(c))
-            costMap.AddValue(c, 1);
-        else
-            costMap.SetValue(c, -1);
+        costMap.AddOrSet(c, 1, -1);
     });
 }
 

@@ -13,15 +13,15 @@ float DistanceScoredRule::Distance(Vec2Int a, Vec2Int b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-bool DistanceScoredRule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                                       bool useLimiter) {
+bool DistanceScoredRule::PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                                    int countToGenerate, bool useLimiter) {
     const Scoring scoring = GetScoring();
     NewScores(map);
-    for (const auto& room : map.rooms) {
-        ForFreeCells(map, *room, room->Figure->BlockedExits,
+    for (const DoorCells::RoomCells& room : doors.Rooms()) {
+        ForFreeCells(map, room.blocked,
                      [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, scoring.blockedExit); });
-        const float base = room->IsSecret() ? scoring.secretBase : scoring.ordinaryBase;
-        ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
+        const float base = room.room->IsSecret() ? scoring.secretBase : scoring.ordinaryBase;
+        ForFreeCells(map, room.exits, [&](Vec2Int c, Vec2Int) {
             if (!costMap.HasKey(c))
                 costMap.SetValue(c, base + scoring.rewardSign * GetRaward(c, specialRooms));
         });

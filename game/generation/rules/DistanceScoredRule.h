@@ -15,8 +15,8 @@ class DistanceScoredRule : public SecretRoomGenerationRule {
 public:
     std::vector<const Room*> specialRooms;  // the landmark rooms, set by CanTryGenerate
 
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                       bool useLimiter) override;
+    bool PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                    int countToGenerate, bool useLimiter) override;
     // The reward of a cell for its distances (between anchors) to the landmark rooms.
     virtual float GetRaward(Vec2Int cell, const std::vector<const Room*>& landmarks) const = 0;
 

@@ -34,19 +34,14 @@ void ErrorRoom_SpawnRule::Read(engine::FieldReader& r) {
     r.Required("prefab", prefab);
 }
 
-bool ErrorRoom_SpawnRule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                                        bool) {
+bool ErrorRoom_SpawnRule::PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                                     int countToGenerate, bool) {
     NewScores(map);
-    for (const auto& room : map.rooms) {
-        const bool ordinaryKind = room->type && !room->IsSecret();
-        ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
-            if (costMap.HasKey(c) || !ordinaryKind)
-                costMap.AddValue(c, -100);
-            else
-                costMap.AddValue(c, 10);
-        });
-        ForFreeCells(map, *room, room->Figure->BlockedExits,
-                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
+    for (const DoorCells::RoomCells& room : doors.Rooms()) {
+        const bool ordinaryKind = room.room->type && !room.room->IsSecret();
+        ForFreeCells(map, room.exits,
+                     [&](Vec2Int c, Vec2Int) { costMap.AddOrSet(c, -100, ordinaryKind ? 10.0f : -100.0f); });
+        ForFreeCells(map, room.blocked, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
     }
     costMap.ReSort();
     if (!costMap.CanGetMax()) return false;

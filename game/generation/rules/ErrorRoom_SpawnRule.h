@@ -13,8 +13,8 @@ public:
     engine::TemplateRef prefab;  // the template of the ErrorRoomController
 
     void Read(engine::FieldReader& r) override;
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                       bool useLimiter) override;
+    bool PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                    int countToGenerate, bool useLimiter) override;
 };
 
 }  // namespace game

@@ -42,18 +42,15 @@ bool MirrorRoom_Rule::ChackDiagonalViable(const LevelMap& map, Vec2Int cell, int
     return filledSquares < n - 1;
 }
 
-const RuleCostMap& MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) {
-    // Candidates: free door cells of ordinary rooms without a wall towards them, the most-doored first.
+const RuleCostMap& MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap, const DoorCells& cells) {
+    // Candidates: free door cells of ordinary rooms without a wall towards them, the most-doored first (a
+    // taken wall cell is never a candidate, so only free ones need ruling out).
     RuleCostMap& doors = doors_;
     doors.Reset(0, {levelMap.LevelX, levelMap.LevelY});
-    for (const auto& room : levelMap.rooms) {
-        if (room->IsSecret()) continue;
-        for (Vec2Int b : room->Figure->BlockedExits) {
-            const Vec2Int c = room->position + b;
-            if (levelMap.IsInRange(c)) doors.AddValue(c, -1000);
-        }
-        ForFreeCells(levelMap, *room, room->Figure->RoomExits,
-                     [&](Vec2Int c, Vec2Int) { doors.AddValue(c, 1); });
+    for (const DoorCells::RoomCells& room : cells.Rooms()) {
+        if (room.room->IsSecret()) continue;
+        ForFreeCells(levelMap, room.blocked, [&](Vec2Int c, Vec2Int) { doors.AddValue(c, -1000); });
+        ForFreeCells(levelMap, room.exits, [&](Vec2Int c, Vec2Int) { doors.AddValue(c, 1); });
     }
     doors.ReSort();
     const bool logging = engine::Log::Wants(engine::LogLevel::Info);
@@ -112,9 +109,9 @@ const RuleCostMap& MirrorRoom_Rule::GetCostMap(const LevelMap& levelMap) {
     return result;
 }
 
-bool MirrorRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                                    bool useLimiter) {
-    GetCostMap(map);
+bool MirrorRoom_Rule::PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                                 int countToGenerate, bool useLimiter) {
+    GetCostMap(map, doors);
     return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
 }
 

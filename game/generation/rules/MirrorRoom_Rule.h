@@ -27,9 +27,13 @@ public:
         Loop* loop = nullptr;
     };
 
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                       bool useLimiter) override;
-    const RuleCostMap& GetCostMap(const LevelMap& levelMap);
+    bool PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                    int countToGenerate, bool useLimiter) override;
+    // The candidate cells scored by their loops, from the map's door cells (listed here by the second form).
+    const RuleCostMap& GetCostMap(const LevelMap& levelMap, const DoorCells& cells);
+    const RuleCostMap& GetCostMap(const LevelMap& levelMap) {
+        return GetCostMap(levelMap, DoorCells(levelMap));
+    }
 
     // A candidate needs two ordinary neighbours, and fewer filled diagonal squares around it than n - 1.
     static bool ChackDiagonalViable(const LevelMap& map, Vec2Int cell, int n);

@@ -7,15 +7,14 @@
 
 namespace game {
 
-bool NormalSecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data,
-                                          int countToGenerate, bool useLimiter) {
+bool NormalSecretRoom_Rule::PlaceRooms(LevelMap& map, const DoorCells& doors,
+                                       const LevelGeneratorParams& data, int countToGenerate,
+                                       bool useLimiter) {
     NewScores(map);
-    for (const auto& room : map.rooms) {
-        const float w = room->IsSecret() ? 0.0f : 1.0f;
-        ForFreeCells(map, *room, room->Figure->RoomExits,
-                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
-        ForFreeCells(map, *room, room->Figure->BlockedExits,
-                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
+    for (const DoorCells::RoomCells& room : doors.Rooms()) {
+        const float w = room.room->IsSecret() ? 0.0f : 1.0f;
+        ForFreeCells(map, room.exits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, w); });
+        ForFreeCells(map, room.blocked, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
     }
     return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom);
 }

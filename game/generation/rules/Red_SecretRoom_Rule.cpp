@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/TypeRegistry.h"
+#include "game/generation/settings/FreeCellTest.h"
 #include "game/map/RoomType.h"
 #include "game/map/Room_Figure.h"
 
@@ -18,40 +19,52 @@ void Red_SecretRoom_Rule::Read(engine::FieldReader& r) {
     r.Required("minAdjasentPositions", minAdjasentPositions);
 }
 
-bool Red_SecretRoom_Rule::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                                        bool useLimiter) {
+bool Red_SecretRoom_Rule::PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                                     int countToGenerate, bool useLimiter) {
     NewScores(map);
-    std::vector<Vec2Int>& seen = seen_;  // the cells counted for the room (or, in a large room, for its cell)
-    auto scoreAroundExit = [&](const Room& room, Vec2Int exit, float w) {
-        for (Vec2Int side : kRedSides) {
-            const Vec2Int c = room.position + exit + side;
-            if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
-            seen.push_back(c);
-            if (map.IsInRange(c) && !map.HasRoom_Unsafe(c)) costMap.AddValue(c, w);
-        }
-    };
+    shapes_.clear();
+    offsets_.clear();
+    const FreeCellTest board(map);
     for (const auto& room : map.rooms) {
         const float w = room->IsSecret() ? 0.0f : 1.0f;
-        const Room_Figure& figure = *room->Figure;
-        if (!figure.isLarge) {
-            seen.clear();
-            for (Vec2Int e : figure.RoomExits) scoreAroundExit(*room, e, w);
-            continue;
-        }
-        // A large room counts the cells around each of its cells' own exits, so a cell may count once a cell.
-        for (Vec2Int tile : figure.RoomTiles) {
-            seen.clear();
-            for (Vec2Int e : figure.GetRoomExitsOfTile(tile)) scoreAroundExit(*room, e, w);
+        for (Vec2Int offset : CountedOffsets(*room->Figure)) {
+            const Vec2Int c = room->position + offset;
+            if (board.IsFree(c)) costMap.AddValue(c, w);
         }
     }
-    for (const auto& room : map.rooms) {
-        ForFreeCells(map, *room, room->Figure->RoomExits,
-                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
-        ForFreeCells(map, *room, room->Figure->BlockedExits,
-                     [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
+    for (const DoorCells::RoomCells& room : doors.Rooms()) {
+        ForFreeCells(map, room.exits, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
+        ForFreeCells(map, room.blocked, [&](Vec2Int c, Vec2Int) { costMap.AddValue(c, -100); });
     }
     return PlaceByScores(map, data, costMap, countToGenerate, useLimiter, Shape::startRoom,
                          static_cast<float>(minAdjasentPositions));
+}
+
+std::span<const Vec2Int> Red_SecretRoom_Rule::CountedOffsets(const Room_Figure& figure) {
+    for (const ShapeOffsets& shape : shapes_)
+        if (shape.figure == &figure)
+            return std::span<const Vec2Int>(offsets_).subspan(shape.begin, shape.count);
+    const size_t begin = offsets_.size();
+    size_t group = begin;  // where the offsets of the room, or of its current cell, start
+    auto countAroundExit = [&](Vec2Int exit) {
+        for (Vec2Int side : kRedSides) {
+            const Vec2Int o = exit + side;
+            if (std::find(offsets_.begin() + static_cast<std::ptrdiff_t>(group), offsets_.end(), o) ==
+                offsets_.end())
+                offsets_.push_back(o);
+        }
+    };
+    if (!figure.isLarge) {
+        for (Vec2Int e : figure.RoomExits) countAroundExit(e);
+    } else {
+        // A large room counts the cells around each of its cells' own exits, so a cell may count once a cell.
+        for (Vec2Int tile : figure.RoomTiles) {
+            group = offsets_.size();
+            for (Vec2Int e : figure.GetRoomExitsOfTile(tile)) countAroundExit(e);
+        }
+    }
+    shapes_.push_back({&figure, begin, offsets_.size() - begin});
+    return std::span<const Vec2Int>(offsets_).subspan(begin);
 }
 
 ENGINE_ASSET(Red_SecretRoom_Rule);

@@ -12,31 +12,27 @@ int StarterSecretRoom::CalculateDistance(const LevelMap& levelMap, const Room& o
     return RoomGrowth::CalculateDistance(levelMap, owner, exit_2_pos);
 }
 
-bool StarterSecretRoom::GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                                      bool useLimiter) {
+bool StarterSecretRoom::PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                                   int countToGenerate, bool useLimiter) {
     RuleCostMap& scores = NewScores(map);
     // A cell behind exactly one exit of an ordinary room scores 0; every further exit lowers it.
-    for (const auto& room : map.rooms) {
-        const float w = room->IsSecret() ? -10.0f : -1.0f;
-        ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int) {
-            if (scores.HasKey(c))
-                scores.AddValue(c, w);
-            else
-                scores.SetValue(c, w + 1);
-        });
-        ForFreeCells(map, *room, room->Figure->BlockedExits,
-                     [&](Vec2Int c, Vec2Int) { scores.SetValue(c, -100); });
+    for (const DoorCells::RoomCells& room : doors.Rooms()) {
+        const float w = room.room->IsSecret() ? -10.0f : -1.0f;
+        ForFreeCells(map, room.exits, [&](Vec2Int c, Vec2Int) { scores.AddOrSet(c, w, w + 1); });
+        ForFreeCells(map, room.blocked, [&](Vec2Int c, Vec2Int) { scores.SetValue(c, -100); });
     }
     // Such cells then score higher the nearer the start they are.
     bool distanceFound = true;
-    for (const auto& room : map.rooms) {
-        if (room->IsSecret()) continue;
-        ForFreeCells(map, *room, room->Figure->RoomExits, [&](Vec2Int c, Vec2Int e) {
-            const int rc = CalculateDistance(map, *room, e);
+    for (const DoorCells::RoomCells& room : doors.Rooms()) {
+        if (room.room->IsSecret()) continue;
+        ForFreeCells(map, room.exits, [&](Vec2Int c, Vec2Int e) {
+            const int rc = CalculateDistance(map, *room.room, e);
             if (rc < 0) distanceFound = false;
-            if (!distanceFound || scores.GetValue(c) < 0) return;
-            const float a = static_cast<float>(30 - room->distance - rc);
-            if (scores.GetValue(c) < a) scores.SetValue(c, a);
+            if (!distanceFound) return;
+            float* score = scores.ScoreOf(c);  // the first pass scored every free door cell
+            if (!score || *score < 0) return;
+            const float a = static_cast<float>(30 - room.room->distance - rc);
+            if (*score < a) *score = a;
         });
         if (!distanceFound) return false;
     }

@@ -7,8 +7,8 @@ namespace game {
 
 class StarterSecretRoom : public SecretRoomGenerationRule {
 public:
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                       bool useLimiter) override;
+    bool PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                    int countToGenerate, bool useLimiter) override;
     // Steps through the room from where it was entered to the exit; -1 when the shapes do not say.
     static int CalculateDistance(const LevelMap& levelMap, const Room& owner, Vec2Int exit_2_pos);
 };

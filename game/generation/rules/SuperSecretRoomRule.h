@@ -9,8 +9,8 @@ namespace game {
 
 class SuperSecretRoomRule : public SecretRoomGenerationRule {
 public:
-    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                       bool useLimiter) override;
+    bool PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                    int countToGenerate, bool useLimiter) override;
     static int CalculateDistance(const LevelMap& levelMap, const Room& owner, Vec2Int exit_2_pos) {
         return StarterSecretRoom::CalculateDistance(levelMap, owner, exit_2_pos);
     }

@@ -18,15 +18,17 @@ void RuleCostMap::Reset(float minValue, Vec2Int boardSize) {
     const Vec2Int size{std::max(boardSize.x, 0), std::max(boardSize.y, 0)};
     if (!(size == boardSize_)) {
         boardSize_ = size;
-        grid_.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);
+        grid_.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), Slot{});
     }
 }
 
 void RuleCostMap::Clear() {
-    for (const Entry& e : secretRoomMap)
-        if (int* slot = Slot(e.cell)) *slot = 0;
     secretRoomMap.clear();
     offBoard_.clear();
+    if (++stamp_ == 0) {  // the stamps went round: no slot may keep one of them
+        std::fill(grid_.begin(), grid_.end(), Slot{});
+        stamp_ = 1;
+    }
 }
 
 const RuleCostMap::Entry* RuleCostMap::FindOffBoard(Vec2Int key) const {
@@ -36,10 +38,26 @@ const RuleCostMap::Entry* RuleCostMap::FindOffBoard(Vec2Int key) const {
 }
 
 void RuleCostMap::ReSort() {
-    list.assign(secretRoomMap.begin(), secretRoomMap.end());
     head_ = 0;
     ordered_ = 0;
     listMade = true;
+    list.resize(secretRoomMap.size());
+    if (secretRoomMap.empty()) return;
+    // The list is made with its best group in front (in insertion order, the others after it in theirs):
+    // nearly every caller reads the best cells.
+    float best = secretRoomMap.front().score;
+    size_t tied = 0;
+    for (const Entry& e : secretRoomMap) {
+        if (best < e.score) {
+            best = e.score;
+            tied = 1;
+        } else if (e.score == best) {
+            ++tied;
+        }
+    }
+    size_t group = 0, rest = tied;
+    for (const Entry& e : secretRoomMap) list[e.score == best ? group++ : rest++] = e;
+    ordered_ = tied;
 }
 
 void RuleCostMap::OrderNextGroup() const {

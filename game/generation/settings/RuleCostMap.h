@@ -3,11 +3,13 @@
 // then taken from the front of that list.
 //
 // Generation scores cells thousands of times a level, so a map is reused from call to call (`Reset`): cells
-// of the board are found through a board-sized grid, and clearing visits only the cells that were scored.
-// The working list is ordered lazily: most rules only look at the best cells, so the list is put in order
-// one group of equal scores at a time, as far as it is read.
+// of the board are found through a board-sized grid whose slots carry the stamp of the scores they belong
+// to, so that emptying the map only moves the stamp on. The working list is ordered lazily: most rules only
+// look at the best cells, so the list is made with its best group in front and put in order one further
+// group of equal scores at a time, as far as it is read.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,22 +38,27 @@ public:
     // Empties the scores and the working list for a new call on a board of that size, keeping the storage.
     void Reset(float minValue, Vec2Int boardSize);
 
-    void AddValue(Vec2Int key, float valueToAdd) {
-        if (Entry* e = Find(key))
-            e->score += valueToAdd;
-        else
-            Insert(key, valueToAdd);
-    }
+    void AddValue(Vec2Int key, float valueToAdd) { AddOrSet(key, valueToAdd, valueToAdd); }
     void SetValue(Vec2Int key, float value) {
-        if (Entry* e = Find(key))
-            e->score = value;
-        else
-            Insert(key, value);
+        bool made;
+        FindOrInsert(key, value, made).score = value;
+    }
+    // Adds `valueToAdd` to the score of a scored cell; scores a cell without one `firstValue`.
+    void AddOrSet(Vec2Int key, float valueToAdd, float firstValue) {
+        bool made;
+        Entry& e = FindOrInsert(key, firstValue, made);
+        if (!made) e.score += valueToAdd;
     }
     // 0 for a cell without a score.
     float GetValue(Vec2Int key) const {
         const Entry* e = Find(key);
         return e ? e->score : 0.0f;
+    }
+    // The score of a scored cell, to read or change in place (null for a cell without one); valid until the
+    // next cell is scored.
+    float* ScoreOf(Vec2Int key) {
+        Entry* e = Find(key);
+        return e ? &e->score : nullptr;
     }
     bool HasKey(Vec2Int key) const { return Find(key) != nullptr; }
     // Empties the scores; the working list stays as it was.
@@ -86,14 +93,21 @@ public:
     std::string GetTileText(Vec2Int tile) const;
 
 private:
+    // A board cell's place in the grid: the index of its entry, valid while the stamp is the map's.
+    struct Slot {
+        std::uint32_t stamp = 0;
+        int index = 0;
+    };
+
     const Entry* Find(Vec2Int key) const {
-        if (const int* slot = Slot(key)) return *slot ? &secretRoomMap[*slot - 1] : nullptr;
+        if (const Slot* slot = SlotOf(key))
+            return slot->stamp == stamp_ ? &secretRoomMap[slot->index] : nullptr;
         return FindOffBoard(key);
     }
     Entry* Find(Vec2Int key) { return const_cast<Entry*>(static_cast<const RuleCostMap*>(this)->Find(key)); }
     const Entry* FindOffBoard(Vec2Int key) const;
-    // The grid slot of a board cell (entry index + 1, 0 when unscored); null off the board.
-    const int* Slot(Vec2Int key) const {
+    // The grid slot of a board cell; null off the board.
+    const Slot* SlotOf(Vec2Int key) const {
         // boardSize_ is never negative, so a negative coordinate wraps past it.
         if (static_cast<unsigned>(key.x) >= static_cast<unsigned>(boardSize_.x) ||
             static_cast<unsigned>(key.y) >= static_cast<unsigned>(boardSize_.y))
@@ -101,14 +115,22 @@ private:
         return &grid_[static_cast<size_t>(key.y) * static_cast<size_t>(boardSize_.x) +
                       static_cast<size_t>(key.x)];
     }
-    int* Slot(Vec2Int key) { return const_cast<int*>(static_cast<const RuleCostMap*>(this)->Slot(key)); }
-    void Insert(Vec2Int key, float score) {
+    Slot* SlotOf(Vec2Int key) {
+        return const_cast<Slot*>(static_cast<const RuleCostMap*>(this)->SlotOf(key));
+    }
+    // The cell's entry, made with `score` when the cell has none (`made` tells which): one grid look-up.
+    Entry& FindOrInsert(Vec2Int key, float score, bool& made) {
+        Slot* slot = SlotOf(key);
+        Entry* found = slot ? (slot->stamp == stamp_ ? &secretRoomMap[slot->index] : nullptr)
+                            : const_cast<Entry*>(FindOffBoard(key));
+        made = found == nullptr;
+        if (found) return *found;
         const int index = static_cast<int>(secretRoomMap.size());
-        secretRoomMap.push_back({key, score, index});
-        if (int* slot = Slot(key))
-            *slot = index + 1;
+        if (slot)
+            *slot = {stamp_, index};
         else
             offBoard_.push_back(index);
+        return secretRoomMap.emplace_back(Entry{key, score, index});
     }
     // The number of entries tied with the first, 1 when every entry is tied.
     int TieCount() const;
@@ -123,7 +145,8 @@ private:
 
     std::vector<Entry> secretRoomMap;  // insertion order
     Vec2Int boardSize_{0, 0};
-    std::vector<int> grid_;      // boardSize_.x * boardSize_.y slots
+    std::vector<Slot> grid_;     // boardSize_.x * boardSize_.y slots
+    std::uint32_t stamp_ = 1;    // the stamp of the current scores; slots of earlier ones carry older stamps
     std::vector<int> offBoard_;  // the entries of cells off the board, searched one by one
     // list[head_, ordered_) is in order; the entries after it keep their insertion order.
     mutable std::vector<Entry> list;

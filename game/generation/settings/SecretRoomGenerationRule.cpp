@@ -28,7 +28,8 @@ bool SecretRoomGenerationRule::CanTryGenerate(LevelMap&, const LevelGeneratorPar
     return true;
 }
 
-bool SecretRoomGenerationRule::GenerateRooms(LevelMap&, const LevelGeneratorParams&, int, bool) {
+bool SecretRoomGenerationRule::PlaceRooms(LevelMap&, const DoorCells&, const LevelGeneratorParams&, int,
+                                          bool) {
     return false;
 }
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Math.h"
+#include "game/generation/settings/DoorCells.h"
 #include "game/generation/settings/RuleCostMap.h"
 #include "game/map/LevelMap.h"
 
@@ -31,8 +33,14 @@ public:
     // Whether the rule applies to this map at all; false skips the kind without failing.
     virtual bool CanTryGenerate(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate);
     // Places `countToGenerate` rooms; false when it could not.
-    virtual bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
-                               bool useLimiter);
+    bool GenerateRooms(LevelMap& map, const LevelGeneratorParams& data, int countToGenerate,
+                       bool useLimiter) {
+        return PlaceRooms(map, DoorCells(map), data, countToGenerate, useLimiter);
+    }
+    // The same, scoring `doors`: the map's door cells, brought up to date by the caller (a caller that asks
+    // several rules in turn keeps one list for all of them).
+    virtual bool PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
+                            int countToGenerate, bool useLimiter);
 
     static bool LevelHasRoomOfType(const LevelMap& map, const RoomType* type, int countToFind);
     static bool LevelHasRoomOfType(const LevelMap& map, int typeID, int countToFind);
@@ -49,15 +57,11 @@ protected:
     // neighbour.
     enum class Shape { startRoom, againstNeighbour };
 
-    // Calls f(cell, offset) for each offset of the room (exits or blocked exits) whose cell is on the board
-    // and free.
+    // Calls f(cell, offset) for each of the listed cells (a room's exits or blocked exits) that is free.
     template <class F>
-    static void ForFreeCells(const LevelMap& map, const Room& room, const std::vector<Vec2Int>& offsets,
-                             F&& f) {
-        for (Vec2Int offset : offsets) {
-            const Vec2Int cell = room.position + offset;
-            if (map.IsInRange(cell) && !map.HasRoom_Unsafe(cell)) f(cell, offset);
-        }
+    static void ForFreeCells(const LevelMap& map, std::span<const DoorCells::Cell> cells, F&& f) {
+        for (const DoorCells::Cell& c : cells)
+            if (DoorCells::IsFree(map, c)) f(c.cell, c.offset);
     }
     // The limiter's verdict on a sorted cost map; true when it is not asked or the level has none.
     static bool LimiterAccepts(const LevelGeneratorParams& data, const RoomType* kind,

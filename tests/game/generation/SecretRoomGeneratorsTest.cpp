@@ -31,7 +31,8 @@ public:
     int ambiguous = 0;
 
     bool CanTryGenerate(game::LevelMap&, const game::LevelGeneratorParams&, int) override { return applies; }
-    bool GenerateRooms(game::LevelMap&, const game::LevelGeneratorParams&, int, bool useLimiter) override {
+    bool PlaceRooms(game::LevelMap&, const game::DoorCells&, const game::LevelGeneratorParams&, int,
+                    bool useLimiter) override {
         limiterFlags.push_back(useLimiter);
         if (useLimiter && countsInto) countsInto->AddCount(ambiguous);
         if (order) order->push_back(name);
