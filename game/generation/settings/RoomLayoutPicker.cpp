@@ -91,15 +91,15 @@ const RoomLayoutPicker::Candidates& RoomLayoutPicker::CandidatesFor(Layouts layo
         std::vector<CacheSlot> old = std::move(slots_);
         slots_.assign(std::max<size_t>(64, 2 * old.size()), CacheSlot{});
         for (const CacheSlot& slot : old) {
-            if (slot.list < 0) continue;
+            if (!slot.list) continue;
             size_t i = HashOf(slot.key) & (slots_.size() - 1);
-            while (slots_[i].list >= 0) i = (i + 1) & (slots_.size() - 1);
+            while (slots_[i].list) i = (i + 1) & (slots_.size() - 1);
             slots_[i] = slot;
         }
     }
     size_t i = HashOf(key) & (slots_.size() - 1);
-    for (; slots_[i].list >= 0; i = (i + 1) & (slots_.size() - 1))
-        if (slots_[i].key == key) return candidateLists_[static_cast<size_t>(slots_[i].list)];
+    for (; slots_[i].list; i = (i + 1) & (slots_.size() - 1))
+        if (slots_[i].key == key) return *slots_[i].list;
 
     const std::vector<LayoutHolder>& holders = layouts == Layouts::catalogue  ? LayoutHolders
                                                : layouts == Layouts::treasure ? TreasureRoomLayouts
@@ -107,12 +107,11 @@ const RoomLayoutPicker::Candidates& RoomLayoutPicker::CandidatesFor(Layouts layo
     Candidates& found = candidateLists_.emplace_back();
     for (const LayoutHolder& h : holders) {
         if ((canBeLarge || !h.Room_Figure->isLarge) && h.Room_Figure->CanConnect(owner, offset)) {
-            found.holders.push_back(&h);
             found.totalWeight += h.weight;
-            found.runningWeights.push_back(found.totalWeight);
+            found.shapes.push_back({found.totalWeight, h.Room_Figure.Get()});
         }
     }
-    slots_[i] = CacheSlot{key, static_cast<int>(candidateLists_.size() - 1)};
+    slots_[i] = CacheSlot{key, &found};
     return found;
 }
 
@@ -124,17 +123,14 @@ const RoomLayoutPicker::Candidates& RoomLayoutPicker::NoCandidates() {
 const Room_Figure* RoomLayoutPicker::PickWeighted(const Candidates& candidates) {
     sum = candidates.totalWeight;
     const int a = GameRandom::Range(GameRandom::RandomType::levelGen, 0, sum);
-    // The first holder whose running weight passes the draw: each holder takes `weight` of the draws. The
+    // The first shape whose running weight passes the draw: each shape takes `weight` of the draws. The
     // search halves without branches, since the draw makes every branch a coin toss for the processor.
-    const std::vector<int>& running = candidates.runningWeights;
-    if (!running.empty()) {
-        const int* base = running.data();
-        for (size_t n = running.size(); n > 1; n -= n / 2) base += base[n / 2] <= a ? n / 2 : 0;
-        const size_t index = static_cast<size_t>(base - running.data()) + (*base <= a ? 1 : 0);
-        if (index < running.size()) return candidates.holders[index]->Room_Figure.Get();
-    }
-    return candidates.holders.empty() ? emptyLayout.Room_Figure.Get()
-                                      : candidates.holders.front()->Room_Figure.Get();
+    const std::vector<Candidate>& shapes = candidates.shapes;
+    if (shapes.empty()) return emptyLayout.Room_Figure.Get();
+    const Candidate* base = shapes.data();
+    for (size_t n = shapes.size(); n > 1; n -= n / 2) base += base[n / 2].runningWeight <= a ? n / 2 : 0;
+    if (base->runningWeight <= a) ++base;
+    return base < shapes.data() + shapes.size() ? base->figure : shapes.front().figure;
 }
 
 const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const Room_Figure& owner,
@@ -157,7 +153,7 @@ const Room_Figure* RoomLayoutPicker::GetRandomLayout(const RoomType* type, const
     const std::optional<Layouts> special = SpecialLayoutsOf(*type, SpecialForm::cell);
     const Candidates& candidates =
         special ? CandidatesFor(*special, owner, neighbourPos - ownerPos, canBeLarge) : NoCandidates();
-    if (candidates.holders.empty()) engine::Log::Error("Picker Error");
+    if (candidates.shapes.empty()) engine::Log::Error("Picker Error");
     return PickWeighted(candidates);
 }
 

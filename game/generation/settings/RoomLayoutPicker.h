@@ -73,9 +73,14 @@ public:
 private:
     enum class Layouts { catalogue, treasure, boss };
     enum class SpecialForm { exit, cell };
+    // The shapes that can connect, in array order, each with the weights up to and including its own
+    // added up (for a binary search), side by side so that a pick reads one array.
+    struct Candidate {
+        int runningWeight;
+        const game::Room_Figure* figure;
+    };
     struct Candidates {
-        std::vector<const LayoutHolder*> holders;
-        std::vector<int> runningWeights;  // the weights of holders[0..i] added up, for a binary search
+        std::vector<Candidate> shapes;
         int totalWeight = 0;
     };
     struct CandidateKey {
@@ -85,16 +90,16 @@ private:
         bool canBeLarge;
         bool operator==(const CandidateKey&) const = default;
     };
-    // A slot of the remembered connections: an index into candidateLists_, or -1 while the slot is free.
+    // A slot of the remembered connections: a list of candidateLists_, or null while the slot is free.
     struct CacheSlot {
         CandidateKey key{};
-        int list = -1;
+        const Candidates* list = nullptr;
     };
     static size_t HashOf(const CandidateKey& key);
 
     // The special layouts that serve a kind, by its stable id; none for the other kinds.
     static std::optional<Layouts> SpecialLayoutsOf(const RoomType& type, SpecialForm form);
-    // The holders of the layouts, in array order, that can connect to the owner at the offset.
+    // The shapes of the layouts, in array order, that can connect to the owner at the offset.
     const Candidates& CandidatesFor(Layouts layouts, const game::Room_Figure& owner, Vec2Int offset,
                                     bool canBeLarge);
     // One weighted draw among the candidates; the empty layout's shape when there are none.
