@@ -36,9 +36,8 @@ RoomGrowth::RoomGrowth(LevelMap& map, const LevelGeneratorParams& data, const Mi
 
 void RoomGrowth::CheckAddRoom(Room& room) {
     // The exits in shuffled order, as Room_Figure::GetRoomExitsOfTileRandomized gives them, in a buffer that
-    // is reused from room to room.
-    // The shuffle and the give-up draws are made straight on the stream's state; the shape picks of
-    // AddRandomRoom draw from the same stream through GameRandom, which adds no stream.
+    // is reused from room to room. The shuffle and the give-up draws are made straight on the stream's state;
+    // the shape picks of AddRandomRoom draw from the same stream through GameRandom, which adds no stream.
     engine::RandomState& levelGen = GameRandom::Streams().State(RandomType::levelGen);
     exits_ = room.Figure->RoomExits;
     LevelMath::ShuffleArray(exits_, levelGen);
