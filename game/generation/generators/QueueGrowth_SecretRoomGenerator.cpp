@@ -17,7 +17,8 @@ bool QueueGrowth_SecretRoomGenerator::AddSecretRooms(LevelMap& map, const LevelG
     // instead, as it does after a bound of passes that only vanishing chances could reach.
     const bool canAdd = std::any_of(data.secretRooms.begin(), data.secretRooms.end(),
                                     [](const auto& c) { return c.count > 0 && c.chanceToGen > 0; });
-    SecretRoomContainer chosen;
+    SecretRoomContainer& chosen = chosen_;
+    chosen.containers.clear();
     int sum = 0;
     for (int pass = 0; sum < target; ++pass) {
         if (!canAdd || pass == kMaxChoosingPasses) return false;

@@ -12,6 +12,9 @@ public:
 
     bool AddSecretRooms(LevelMap& map, const LevelGeneratorParams& data,
                         const MinorGenerationParams& changedParams) override;
+
+private:
+    SecretRoomContainer chosen_;  // the latest attempt's kinds; the storage serves the next attempt
 };
 
 }  // namespace game

@@ -22,8 +22,6 @@ void Red_SecretRoom_Rule::Read(engine::FieldReader& r) {
 bool Red_SecretRoom_Rule::PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
                                      int countToGenerate, bool useLimiter) {
     NewScores(map);
-    shapes_.clear();
-    offsets_.clear();
     const FreeCellTest board(map);
     for (const auto& room : map.rooms) {
         const float w = room->IsSecret() ? 0.0f : 1.0f;
@@ -40,18 +38,23 @@ bool Red_SecretRoom_Rule::PlaceRooms(LevelMap& map, const DoorCells& doors, cons
                          static_cast<float>(minAdjasentPositions));
 }
 
-std::span<const Vec2Int> Red_SecretRoom_Rule::CountedOffsets(const Room_Figure& figure) {
-    for (const ShapeOffsets& shape : shapes_)
-        if (shape.figure == &figure)
-            return std::span<const Vec2Int>(offsets_).subspan(shape.begin, shape.count);
-    const size_t begin = offsets_.size();
-    size_t group = begin;  // where the offsets of the room, or of its current cell, start
+const std::vector<Vec2Int>& Red_SecretRoom_Rule::CountedOffsets(const Room_Figure& figure) {
+    ShapeOffsets& shape = shapes_[&figure];
+    // A new entry matches only a shape without exits or cells, whose list is empty too.
+    if (shape.isLarge == figure.isLarge && shape.exits == figure.RoomExits && shape.tiles == figure.RoomTiles)
+        return shape.offsets;
+    shape.isLarge = figure.isLarge;
+    shape.exits = figure.RoomExits;
+    shape.tiles = figure.RoomTiles;
+    std::vector<Vec2Int>& offsets = shape.offsets;
+    offsets.clear();
+    size_t group = 0;  // where the offsets of the room, or of its current cell, start
     auto countAroundExit = [&](Vec2Int exit) {
         for (Vec2Int side : kRedSides) {
             const Vec2Int o = exit + side;
-            if (std::find(offsets_.begin() + static_cast<std::ptrdiff_t>(group), offsets_.end(), o) ==
-                offsets_.end())
-                offsets_.push_back(o);
+            if (std::find(offsets.begin() + static_cast<std::ptrdiff_t>(group), offsets.end(), o) ==
+                offsets.end())
+                offsets.push_back(o);
         }
     };
     if (!figure.isLarge) {
@@ -59,12 +62,11 @@ std::span<const Vec2Int> Red_SecretRoom_Rule::CountedOffsets(const Room_Figure& 
     } else {
         // A large room counts the cells around each of its cells' own exits, so a cell may count once a cell.
         for (Vec2Int tile : figure.RoomTiles) {
-            group = offsets_.size();
+            group = offsets.size();
             for (Vec2Int e : figure.GetRoomExitsOfTile(tile)) countAroundExit(e);
         }
     }
-    shapes_.push_back({&figure, begin, offsets_.size() - begin});
-    return std::span<const Vec2Int>(offsets_).subspan(begin);
+    return offsets;
 }
 
 ENGINE_ASSET(Red_SecretRoom_Rule);

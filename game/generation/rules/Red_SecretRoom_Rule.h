@@ -1,7 +1,7 @@
 // The placement rule of the red secret room: a free cell beside many door cells of ordinary rooms.
 #pragma once
 
-#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "game/generation/settings/SecretRoomGenerationRule.h"
@@ -18,16 +18,18 @@ public:
 
 private:
     // The offsets from a room's anchor of the cells it counts: the sides of its exits, each once (in a large
-    // room, each once a cell of the room), in the order first met. Rooms of one shape share the list, made
-    // once a call.
-    std::span<const Vec2Int> CountedOffsets(const Room_Figure& figure);
+    // room, each once a cell of the room), in the order first met. They depend on the shape alone, so the
+    // list made for a shape serves every later room of that shape.
+    const std::vector<Vec2Int>& CountedOffsets(const Room_Figure& figure);
 
+    // A shape's offsets and what they were made from: a shape met again at the same address is checked
+    // against it, so a shape made anew where an old one was gets its own list.
     struct ShapeOffsets {
-        const Room_Figure* figure;
-        size_t begin, count;  // its offsets in offsets_
+        bool isLarge = false;
+        std::vector<Vec2Int> exits, tiles;
+        std::vector<Vec2Int> offsets;
     };
-    std::vector<ShapeOffsets> shapes_;  // this call's shapes; the storage serves every call
-    std::vector<Vec2Int> offsets_;      // their offsets
+    std::unordered_map<const Room_Figure*, ShapeOffsets> shapes_;
 };
 
 }  // namespace game

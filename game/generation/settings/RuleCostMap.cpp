@@ -9,9 +9,11 @@
 namespace game {
 
 void RuleCostMap::Reset(float minValue, Vec2Int boardSize) {
+    restPending_ = false;  // the list goes too: no need to complete it
     Clear();
     minValueToGet = minValue;
     list.clear();
+    listSize_ = 0;
     head_ = 0;
     ordered_ = 0;
     listMade = false;
@@ -23,6 +25,7 @@ void RuleCostMap::Reset(float minValue, Vec2Int boardSize) {
 }
 
 void RuleCostMap::Clear() {
+    MakeRest();  // the working list stays
     secretRoomMap.clear();
     offBoard_.clear();
     if (++stamp_ == 0) {  // the stamps went round: no slot may keep one of them
@@ -39,28 +42,36 @@ const RuleCostMap::Entry* RuleCostMap::FindOffBoard(Vec2Int key) const {
 
 void RuleCostMap::ReSort() {
     head_ = 0;
-    ordered_ = 0;
     listMade = true;
-    list.resize(secretRoomMap.size());
-    if (secretRoomMap.empty()) return;
-    // The list is made with its best group in front (in insertion order, the others after it in theirs):
-    // nearly every caller reads the best cells.
-    float best = secretRoomMap.front().score;
-    size_t tied = 0;
-    for (const Entry& e : secretRoomMap) {
-        if (best < e.score) {
-            best = e.score;
-            tied = 1;
-        } else if (e.score == best) {
-            ++tied;
-        }
+    list.clear();
+    listSize_ = secretRoomMap.size();
+    restPending_ = false;
+    if (secretRoomMap.empty()) {
+        ordered_ = 0;
+        return;
     }
-    size_t group = 0, rest = tied;
-    for (const Entry& e : secretRoomMap) list[e.score == best ? group++ : rest++] = e;
-    ordered_ = tied;
+    // Only the best group is listed now, in insertion order; the others follow when the list is read past it.
+    listBest_ = secretRoomMap.front().score;
+    for (const Entry& e : secretRoomMap) {
+        if (listBest_ < e.score) {
+            listBest_ = e.score;
+            list.clear();
+        }
+        if (e.score == listBest_) list.push_back(e);
+    }
+    ordered_ = list.size();
+    restPending_ = ordered_ < listSize_;
+}
+
+void RuleCostMap::MakeRest() const {
+    if (!restPending_) return;
+    restPending_ = false;
+    for (const Entry& e : secretRoomMap)
+        if (!(e.score == listBest_)) list.push_back(e);
 }
 
 void RuleCostMap::OrderNextGroup() const {
+    MakeRest();
     float best = list[ordered_].score;
     for (size_t i = ordered_ + 1; i < list.size(); ++i) best = std::max(best, list[i].score);
     // A stable partition: the group first, the rest after it, each in insertion order.
@@ -77,10 +88,11 @@ void RuleCostMap::OrderNextGroup() const {
 }
 
 void RuleCostMap::SortFront(size_t count) const {
-    while (ordered_ < head_ + count && ordered_ < list.size()) OrderNextGroup();
+    while (ordered_ < head_ + count && ordered_ < listSize_) OrderNextGroup();
 }
 
 std::span<const RuleCostMap::Entry> RuleCostMap::List() const {
+    MakeRest();
     if (ordered_ < list.size()) {
         std::sort(list.begin() + static_cast<std::ptrdiff_t>(ordered_), list.end(),
                   [](const Entry& a, const Entry& b) {
@@ -95,13 +107,13 @@ std::span<const RuleCostMap::Entry> RuleCostMap::Best(int count) const {
     if (count <= 0) return {};
     SortFront(static_cast<size_t>(count));
     // The ordered part ends on a whole group, perhaps after further groups than the one wanted.
-    size_t end = std::min(head_ + static_cast<size_t>(count), list.size());
+    size_t end = std::min(head_ + static_cast<size_t>(count), listSize_);
     while (end > head_ && end < ordered_ && list[end].score == list[end - 1].score) ++end;
     return std::span<const Entry>(list).subspan(head_, end - head_);
 }
 
 bool RuleCostMap::CanGetMax() const {
-    return head_ < list.size() && !(Front().score < minValueToGet);
+    return head_ < listSize_ && !(Front().score < minValueToGet);
 }
 
 Vec2Int RuleCostMap::GetMaxKey() {

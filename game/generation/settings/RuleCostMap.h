@@ -4,9 +4,9 @@
 //
 // Generation scores cells thousands of times a level, so a map is reused from call to call (`Reset`): cells
 // of the board are found through a board-sized grid whose slots carry the stamp of the scores they belong
-// to, so that emptying the map only moves the stamp on. The working list is ordered lazily: most rules only
-// look at the best cells, so the list is made with its best group in front and put in order one further
-// group of equal scores at a time, as far as it is read.
+// to, so that emptying the map only moves the stamp on. The working list is made and ordered lazily: most
+// rules only look at the best cells, so `ReSort` lists only the best group of equal scores, and the list is
+// completed and put in order one further group at a time, as far as it is read.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +57,7 @@ public:
     // The score of a scored cell, to read or change in place (null for a cell without one); valid until the
     // next cell is scored.
     float* ScoreOf(Vec2Int key) {
+        if (restPending_) MakeRest();
         Entry* e = Find(key);
         return e ? &e->score : nullptr;
     }
@@ -67,7 +68,7 @@ public:
     // The working list: every scored cell, highest first (equal scores keep their insertion order).
     void ReSort();
     bool HasList() const { return listMade; }
-    int ListCount() const { return static_cast<int>(list.size() - head_); }
+    int ListCount() const { return static_cast<int>(listSize_ - head_); }
     // The cells of the working list not taken yet, best first.
     std::span<const Entry> List() const;
     // The first `count` cells of that list and every cell tied with the last of them (the whole list when it
@@ -120,6 +121,7 @@ private:
     }
     // The cell's entry, made with `score` when the cell has none (`made` tells which): one grid look-up.
     Entry& FindOrInsert(Vec2Int key, float score, bool& made) {
+        if (restPending_) MakeRest();  // the list keeps the scores it was made from
         Slot* slot = SlotOf(key);
         Entry* found = slot ? (slot->stamp == stamp_ ? &secretRoomMap[slot->index] : nullptr)
                             : const_cast<Entry*>(FindOffBoard(key));
@@ -142,14 +144,20 @@ private:
     void SortFront(size_t count) const;
     // Moves the best of the unordered entries, in their insertion order, to the end of the ordered part.
     void OrderNextGroup() const;
+    // Completes a list made with its best group only: the other entries follow it in insertion order.
+    void MakeRest() const;
 
     std::vector<Entry> secretRoomMap;  // insertion order
     Vec2Int boardSize_{0, 0};
     std::vector<Slot> grid_;     // boardSize_.x * boardSize_.y slots
     std::uint32_t stamp_ = 1;    // the stamp of the current scores; slots of earlier ones carry older stamps
     std::vector<int> offBoard_;  // the entries of cells off the board, searched one by one
-    // list[head_, ordered_) is in order; the entries after it keep their insertion order.
+    // list[head_, ordered_) is in order; the entries after it keep their insertion order. While the rest is
+    // pending, the list holds only the best group (scored `listBest_`) and listSize_ counts every entry.
     mutable std::vector<Entry> list;
+    size_t listSize_ = 0;
+    float listBest_ = 0;
+    mutable bool restPending_ = false;
     mutable std::vector<Entry> scratch_;
     mutable size_t ordered_ = 0;
     size_t head_ = 0;  // list entries before it have been taken
