@@ -81,6 +81,26 @@ TEST(RuleCostMapTest, RandomTieBreakDrawsAmongTheLeadersOnly) {
     EXPECT_EQ(Scored({5, 5, 5}).PeekAllMax().size(), 1u);
 }
 
+// The list holds the scores it was made from whatever changes the scores afterwards, even while only its
+// best cells have been read: each change is made right after the list, before anything reads past its best.
+TEST(RuleCostMapTest, TheListKeepsTheScoresItWasMadeFrom) {
+    const std::vector<std::pair<const char*, void (*)(RuleCostMap&)>> changes = {
+        {"add to a listed cell", [](RuleCostMap& m) { m.AddValue(Vec2Int{2, 0}, 10); }},
+        {"score a new cell", [](RuleCostMap& m) { m.SetValue(Vec2Int{7, 0}, 8); }},
+        {"add or set", [](RuleCostMap& m) { m.AddOrSet(Vec2Int{1, 0}, 10, 0); }},
+        {"change in place", [](RuleCostMap& m) { *m.ScoreOf(Vec2Int{3, 0}) = 20; }},
+        {"clear the scores", [](RuleCostMap& m) { m.Clear(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        RuleCostMap map = Scored({5, 3, 5, 1});
+        change(map);
+        EXPECT_EQ(map.ListCount(), 4);
+        EXPECT_EQ(map.GetAllValues(), (std::vector<float>{5, 5, 3, 1}));
+        EXPECT_EQ(map.List()[2].cell, (Vec2Int{1, 0}));
+    }
+}
+
 TEST(RuleCostMapTest, LeadOfTheLastWantedCell) {
     EXPECT_EQ(Scored({9, 4, 4}).GetDifOfTwoMaxPositions(1), 5);
     EXPECT_EQ(Scored({9, 4, 1}).GetDifOfTwoMaxPositions(2), 3);
