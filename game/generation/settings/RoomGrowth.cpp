@@ -41,7 +41,7 @@ void RoomGrowth::CheckAddRoom(Room& room) {
     engine::RandomState& levelGen = GameRandom::Streams().State(RandomType::levelGen);
     exits_ = room.Figure->RoomExits;
     LevelMath::ShuffleArray(exits_, levelGen);
-    bool deadEnd = cells_.GetNeighbourCount(&room, room.position) < 2;
+    bool addedAny = false;
     for (Vec2Int d : exits_) {
         const Vec2Int target = room.position + d;
         if (curentRoomCount >= maxRoomCount) break;
@@ -55,11 +55,14 @@ void RoomGrowth::CheckAddRoom(Room& room) {
         if (added) {
             roomQueue.push_back(added);
             curentRoomCount += added->Figure->isLarge ? 2 : 1;
-            deadEnd = false;
+            addedAny = true;
         }
     }
     roomQueue.pop_front();
-    if (deadEnd && !room.Figure->isLarge) deadEndRooms.push_back(&room);
+    // A room that added nothing and touches at most one room is a dead end. Its neighbours are counted only
+    // now: a room that added nothing has left the map as it was when the call began.
+    if (!addedAny && !room.Figure->isLarge && cells_.GetNeighbourCount(&room, room.position) < 2)
+        deadEndRooms.push_back(&room);
 }
 
 Room* RoomGrowth::AddRandomRoom(Vec2Int globalPos, Room& owner, Vec2Int direction) {
