@@ -35,8 +35,9 @@ public:
     std::vector<Room*> curentGenRooms;         // the rooms placed during the current growth pass
 
     // The grid seen with its bounds worked out once, for loops that look at many cells while the map keeps
-    // its size and grid (a growth attempt, a fit test): every lookup is then one unsigned comparison an axis
-    // and one load. The bound of an axis is the smaller of the map's size and the allocated grid, never
+    // its size and grid (a growth attempt, a fit test, a placement rule's scan): every lookup is then one
+    // unsigned comparison an axis and one load, and a loop that also writes scores or lists does not read the
+    // bounds from the map again at every step (the compiler cannot tell those writes leave the map alone). The bound of an axis is the smaller of the map's size and the allocated grid, never
     // below 0, so a negative coordinate wraps past it. Valid until the size or the grid changes.
     class CellView {
     public:
@@ -53,6 +54,8 @@ public:
             return cells_[static_cast<size_t>(pos.y) * width_ + static_cast<size_t>(pos.x)];
         }
         Room* GetRoom(Vec2Int pos) const { return IsInRange(pos) ? GetRoom_Unsafe(pos) : nullptr; }
+        // Whether the cell lies on the board and holds no room.
+        bool IsFree(Vec2Int pos) const { return IsInRange(pos) && !GetRoom_Unsafe(pos); }
         // As LevelMap::GetNeighbourCount.
         int GetNeighbourCount(const Room* room, Vec2Int globalPos) const {
             if (!IsInRange(globalPos)) return 0;

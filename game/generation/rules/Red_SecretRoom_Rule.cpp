@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/TypeRegistry.h"
-#include "game/generation/settings/FreeCellTest.h"
+#include "game/map/LevelMap.h"
 #include "game/map/RoomType.h"
 #include "game/map/Room_Figure.h"
 
@@ -22,7 +22,7 @@ void Red_SecretRoom_Rule::Read(engine::FieldReader& r) {
 bool Red_SecretRoom_Rule::PlaceRooms(LevelMap& map, const DoorCells& doors, const LevelGeneratorParams& data,
                                      int countToGenerate, bool useLimiter) {
     NewScores(map);
-    const FreeCellTest board(map);
+    const LevelMap::CellView board(map);
     for (const auto& room : map.rooms) {
         const float w = room->IsSecret() ? 0.0f : 1.0f;
         for (Vec2Int offset : CountedOffsets(*room->Figure)) {

@@ -1,7 +1,6 @@
 // Listing the cells behind the rooms' exits and walls.
 #include "game/generation/settings/DoorCells.h"
 
-#include "game/generation/settings/FreeCellTest.h"
 #include "game/map/Room_Figure.h"
 
 namespace game {
@@ -24,7 +23,7 @@ void DoorCells::Update(const LevelMap& map) {
 }
 
 void DoorCells::Append(const LevelMap& map, const Room& room) {
-    const FreeCellTest board(map);
+    const LevelMap::CellView board(map);
     // Lists the free cells of the offsets and returns where the list ends.
     auto listFree = [&](const std::vector<Vec2Int>& offsets) {
         for (Vec2Int offset : offsets)
