@@ -36,9 +36,10 @@ public:
 
     // The grid seen with its bounds worked out once, for loops that look at many cells while the map keeps
     // its size and grid (a growth attempt, a fit test, a placement rule's scan): every lookup is then one
-    // unsigned comparison an axis and one load, and a loop that also writes scores or lists does not read the
-    // bounds from the map again at every step (the compiler cannot tell those writes leave the map alone). The bound of an axis is the smaller of the map's size and the allocated grid, never
-    // below 0, so a negative coordinate wraps past it. Valid until the size or the grid changes.
+    // unsigned comparison an axis and one load, and a loop that also writes scores or lists does not read
+    // the bounds from the map again at every step (the compiler cannot tell those writes leave the map
+    // alone). The bound of an axis is the smaller of the map's size and the allocated grid, never below 0,
+    // so a negative coordinate wraps past it. Valid until the size or the grid changes.
     class CellView {
     public:
         explicit CellView(const LevelMap& map)

@@ -35,7 +35,8 @@ public:
     float Range(RandomType type, float min, float max) { return Draw(type, min, max); }
 
     // The stream's state itself (seeded on first use), for a loop that draws many times in a row with the
-    // engine's draws: it stays valid until a stream that has no holder yet is added.
+    // engine's draws: it stays valid until a stream that has no holder yet is added. The holder last drawn
+    // from is tried first, as generation draws thousands of times a level from one stream.
     engine::RandomState& State(RandomType type) {
         return last_ < stateHolders.size() && stateHolders[last_].type == type ? stateHolders[last_].state
                                                                                : Holder(type).state;
@@ -57,15 +58,11 @@ private:
     // The stream's holder, seeded on first use.
     StateHolder& Holder(RandomType type);
     static void LogItemPoolingDraw();
-    // Draws on the stream's own state, so the global generator is untouched. Generation draws thousands of
-    // times a level from one stream: the holder last drawn from is tried first, and the draw is inline.
+    // Draws on the stream's own state, so the global generator is untouched; the draw is inline.
     template <class T>
     T Draw(RandomType type, T min, T max) {
         if (type == RandomType::itemPooling) LogItemPoolingDraw();
-        StateHolder& holder = last_ < stateHolders.size() && stateHolders[last_].type == type
-                                  ? stateHolders[last_]
-                                  : Holder(type);
-        return engine::Random::Range(holder.state, min, max);
+        return engine::Random::Range(State(type), min, max);
     }
 
     std::vector<StateHolder> stateHolders;  // states are never all zero (SetState stores a usable one)

@@ -17,13 +17,13 @@ void DoorCells::Update(const LevelMap& map) {
     if (rooms_.size() == map.rooms.size()) return;
     const Cell* storage = cells_.data();
     const size_t listed = rooms_.size();
-    for (size_t i = listed; i < map.rooms.size(); ++i) Append(map, *map.rooms[i]);
+    const LevelMap::CellView board(map);
+    for (size_t i = listed; i < map.rooms.size(); ++i) Append(board, *map.rooms[i]);
     // The new rooms' spans are pointed now; the others' only when the cells have moved.
     PointSpans(cells_.data() == storage ? listed : 0);
 }
 
-void DoorCells::Append(const LevelMap& map, const Room& room) {
-    const LevelMap::CellView board(map);
+void DoorCells::Append(const LevelMap::CellView& board, const Room& room) {
     // Lists the free cells of the offsets and returns where the list ends.
     auto listFree = [&](const std::vector<Vec2Int>& offsets) {
         for (Vec2Int offset : offsets)

@@ -45,7 +45,7 @@ private:
     struct Range {
         std::uint32_t exits, blocked, end;  // where the room's cells start and end in cells_
     };
-    void Append(const LevelMap& map, const Room& room);
+    void Append(const LevelMap::CellView& board, const Room& room);
     // Points the spans of the rooms from `from` on at their cells.
     void PointSpans(size_t from);
 

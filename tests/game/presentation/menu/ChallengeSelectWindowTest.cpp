@@ -82,7 +82,9 @@ TEST(ChallengeSelectWindowTest, TheProgressWindowListsEveryChallengeAPageAtATime
 
     // An unlocked slot starts its challenge.
     f.Click(std::string(kWindow) + "/Panel/Slots/Slot1");
-    f.driver->RunUntil([&f] { return f.SceneName() == "Level" && game::GameProgressionController::Instance; }, 30);
+    ASSERT_TRUE(f.driver->RunUntil(
+        [&f] { return f.SceneName() == "Level" && game::GameProgressionController::Instance; }, 30))
+        << "the slot's run never reached its level";
     EXPECT_EQ(registry.CurentChallenge, open);
 }
 

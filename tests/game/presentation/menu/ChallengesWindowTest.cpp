@@ -85,16 +85,18 @@ TEST_F(ChallengesWindowTest, EachTileShowsItsChallengesStateAndOnlyAnUnlockedSel
     auto& closed = Tile(locked->Name);
     const engine::Text& description = *open.descriptionText;
     ASSERT_EQ(&description, other.descriptionText.Get()) << "the screen's description line is shared";
+    const auto& descriptions = *f.content.assets().Get<game::ChallengeRunDescriptionHolder>("challenges/Descriptions");
+    auto descriptionOf = [&descriptions](const game::ChallengeRunData* c) {
+        return game::MainLocalizationController::GetString(descriptions.GetLocalizationId(c));
+    };
     f.Click(PathOf(done->Name));
     EXPECT_TRUE(Shown(open.startButton.Get()));
     ASSERT_TRUE(Shown(&description));
-    EXPECT_EQ(description.text().rfind("The counters are gone", 0), 0u) << description.text();
+    EXPECT_EQ(description.text(), descriptionOf(done));
     f.Click(PathOf(other.challenge->Name));
     EXPECT_FALSE(Shown(open.startButton.Get()));
     EXPECT_TRUE(Shown(other.startButton.Get()) && Shown(&description));
-    const auto& descriptions = *f.content.assets().Get<game::ChallengeRunDescriptionHolder>("challenges/Descriptions");
-    EXPECT_EQ(description.text(),
-              game::MainLocalizationController::GetString(descriptions.GetLocalizationId(other.challenge.Get())));
+    EXPECT_EQ(description.text(), descriptionOf(other.challenge.Get()));
     f.Click(PathOf(locked->Name));
     EXPECT_EQ(game::TouchSelectButton::TouchSelected.Get(), closed.touchButton.Get());
     EXPECT_FALSE(Shown(&description) || Shown(other.startButton.Get()) || Shown(closed.startButton.Get()));
@@ -139,7 +141,8 @@ TEST_F(ChallengesWindowTest, AStartedTileNamesItsChallengeOverAPreparedWeeklyRun
     f.Frames(1);
     ASSERT_EQ(f.Screen(), "Preperation");
     f.Click("Menu/Preperation/Window/Panel/Start");
-    f.driver->RunUntil([this] { return f.SceneName() == "Level" && game::GameProgressionController::Instance; }, 30);
+    ASSERT_TRUE(f.driver->RunUntil(
+        [this] { return f.SceneName() == "Level" && game::GameProgressionController::Instance; }, 30));
     f.Frames(2);
     const auto* progression = game::GameProgressionController::Instance;
     ASSERT_TRUE(progression && progression->Campaign());
