@@ -1,6 +1,7 @@
 // The challenge screens in a real window: the challenge list with its two buttons, the tiles that lead to the
 // preparation screen (one tapped, showing its description and start) and the progress window's challenge
-// list; each fits the screen without its parts covering one another, and is saved as a screenshot.
+// list; each fits the screen, upright and on its side, without its parts covering one another, and is saved
+// as a screenshot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,23 +37,26 @@ TEST_P(ChallengeWindowsLayoutTest, TheChallengeScreensFitTheScreen) {
     ASSERT_TRUE(Find("Menu/ChallengesWindow")->activeInHierarchy());
     Tap("Menu/ChallengesWindow/Tiles/Blind");
     ASSERT_TRUE(Find("Menu/ChallengesWindow/Tiles/Blind/Start")->activeInHierarchy());
-    ExpectNoOverlaps(*world, {"Menu/ChallengesWindow/Heading", "Menu/ChallengesWindow/Counter",
-                              "Menu/ChallengesWindow/Tiles/*", "Menu/ChallengesWindow/Description",
-                              "Menu/ChallengesWindow/Back"});
-    ExpectNoOverlaps(*world, {"Menu/ChallengesWindow/Tiles/*/Name", "Menu/ChallengesWindow/Tiles/*/Start", "Menu/ChallengesWindow/Tiles/*/Done",
-                              "Menu/ChallengesWindow/Tiles/*/Locked/Label"});
-    Shot("challenge-tiles-" + language);
+    CheckPortraitAndLandscape("challenge-tiles", language, [&] {
+        ExpectNoOverlaps(*world, {"Menu/ChallengesWindow/Heading", "Menu/ChallengesWindow/Counter",
+                                  "Menu/ChallengesWindow/Tiles/*", "Menu/ChallengesWindow/Description",
+                                  "Menu/ChallengesWindow/Back"});
+        ExpectNoOverlaps(*world, {"Menu/ChallengesWindow/Tiles/*/Name", "Menu/ChallengesWindow/Tiles/*/Start",
+                                  "Menu/ChallengesWindow/Tiles/*/Done", "Menu/ChallengesWindow/Tiles/*/Locked/Label"});
+    }, 5);
 
     Tap("Menu/ChallengesWindow/Back");
     Tap("Menu/Challenges/Back");
     Tap("Menu/Main/Buttons/Progress");
-    ExpectNoOverlaps(*world, {"Menu/Progress/Panel/Items", "Menu/Progress/Panel/Challenges", "Menu/Progress/Panel/Close"});
+    ExpectNoOverlaps(*world,
+                     {"Menu/Progress/Panel/Items", "Menu/Progress/Panel/Challenges", "Menu/Progress/Panel/Close"});
     Tap("Menu/Progress/Panel/Challenges");
     ASSERT_TRUE(Find("MetaPopups/ChallengeSelectWindow")->activeInHierarchy());
-    ExpectNoOverlaps(*world, {"MetaPopups/ChallengeSelectWindow/Panel/Collection_Challenges",
-                              "MetaPopups/ChallengeSelectWindow/Panel/Count", "MetaPopups/ChallengeSelectWindow/Panel/Slots/*",
-                              "MetaPopups/ChallengeSelectWindow/Panel/Pages/*", "MetaPopups/ChallengeSelectWindow/Panel/Close"});
-    Shot("challenge-list-" + language);
+    CheckPortraitAndLandscape("challenge-list", language, [&] {
+        const std::string panel = "MetaPopups/ChallengeSelectWindow/Panel/";
+        ExpectNoOverlaps(*world, {panel + "Collection_Challenges", panel + "Count", panel + "Slots/*",
+                                  panel + "Pages/*", panel + "Close"});
+    }, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChallengeWindowsLayoutTest, ::testing::Values("en", "ru"));
